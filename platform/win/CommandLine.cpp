@@ -1,0 +1,40 @@
+#include "platform/win/CommandLine.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace win {
+namespace {
+
+std::vector<std::string>& Arguments() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+
+std::string ExecutablePath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
+}
+
+}  // namespace
+
+void SetCommandLine(int argc, const char* const* argv) {
+  std::vector<std::string>& arguments = Arguments();
+  arguments.clear();
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != nullptr && argv[i][0] != '\0') arguments.emplace_back(argv[i]);
+  }
+}
+
+int ParamCount() {
+  return static_cast<int>(Arguments().size());
+}
+
+std::string ParamStr(int index) {
+  if (index == 0) return ExecutablePath();
+  if (index < 1 || index > ParamCount()) return std::string();
+  return Arguments()[static_cast<std::size_t>(index - 1)];
+}
+
+}  // namespace win
