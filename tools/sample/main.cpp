@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "tools/sample/SampleData.h"
 
@@ -50,6 +51,8 @@ Number ParseNumber(std::string_view option, const std::string& text) {
     Number value;
     if constexpr (std::is_floating_point_v<Number>)
       value = std::stod(text, &used);
+    else if constexpr (std::is_unsigned_v<Number>)
+      value = text.starts_with('-') ? 0 : static_cast<Number>(std::stoull(text, &used));
     else
       value = static_cast<Number>(std::stoll(text, &used));
     if (used == text.size()) return value;
