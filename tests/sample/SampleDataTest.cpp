@@ -41,6 +41,8 @@ class Store {
       throw std::runtime_error("cannot open " + file.string());
   }
   ~Store() { sqlite3_close(db_); }
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
   // Every row of the query, each value as text ("<null>" for a null).
   std::vector<std::vector<std::string>> Rows(const std::string& sql) const {
@@ -96,6 +98,20 @@ sample::SampleOptions SmallSample(const fs::path& prefix) {
   options.claimsPerPractice = 300;
   options.seed = 42;
   return options;
+}
+
+// One practice's claims, made with the options that the test has set.
+class OnePractice : public ::testing::Test {
+ protected:
+  OnePractice() : options(SmallSample(prefix.path())) { options.practices = 1; }
+  Store MakeClaims() const { return Store(StoreOf(sample::MakeSampleData(options).at(0).folder)); }
+
+  TempFolder prefix;
+  sample::SampleOptions options;
+};
+
+std::string Quoted(const std::string& name) {
+  return "\"" + name + "\"";
 }
 
 TEST(SampleData, SameSeedAndOptionsGiveByteIdenticalFilesAndAnotherSeedOtherClaims) {
@@ -161,12 +177,8 @@ TEST(SampleData, PrefixHoldsTheRegistryValueTheDriveLinkAndTheListedStores) {
                                              "Lakeside Pediatrics"}));
 }
 
-TEST(SampleData, ClaimTableHasTheSixDateColumnsAsDatesAmongAboutSixtyColumns) {
-  TempFolder prefix;
-  sample::SampleOptions options = SmallSample(prefix.path());
-  options.practices = 1;
-  const auto practices = sample::MakeSampleData(options);
-  const Store store(StoreOf(practices.at(0).folder));
+TEST_F(OnePractice, ClaimTableHasTheSixDateColumnsAsDatesAmongAboutSixtyColumns) {
+  const Store store = MakeClaims();
   std::map<std::string, std::string> types;
   for (const auto& column : store.Rows("SELECT name, type FROM pragma_table_info('MWCLA')"))
     types[column[0]] = column[1];
@@ -177,7 +189,7 @@ TEST(SampleData, ClaimTableHasTheSixDateColumnsAsDatesAmongAboutSixtyColumns) {
        {"Primary Billing Date", "Secondary Billing Date", "Tertiary Billing Date",
         "Initial Billing Date 1", "Initial Billing Date 2", "Initial Billing Date 3"}) {
     EXPECT_EQ(types[date], "DATE") << date;
-    const std::string column = "\"" + std::string(date) + "\"";
+    const std::string column = Quoted(date);
     EXPECT_EQ(store.Number("SELECT count(*) FROM MWCLA WHERE " + column + " IS NOT NULL AND (" +
                            column + " NOT GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]' OR " +
                            "date(" + column + ") IS NOT " + column + ")"),
@@ -201,19 +213,16 @@ std::string Share(const std::string& condition, const std::string& among = "1") 
   return "SELECT avg(" + condition + ") FROM MWCLA WHERE " + among;
 }
 
-TEST(SampleData, SharesOfNullEmptyAndDifferentDatesAreRoughlyKept) {
-  TempFolder prefix;
-  sample::SampleOptions options = SmallSample(prefix.path());
-  options.practices = 1;
+TEST_F(OnePractice, SharesOfNullEmptyAndDifferentDatesAreRoughlyKept) {
   options.claimsPerPractice = 20000;
   options.nullBillingShare = 0.25;
   options.emptyInitialShare = 0.4;
   options.differentInitialShare = 0.2;
-  const Store store(StoreOf(sample::MakeSampleData(options).at(0).folder));
+  const Store store = MakeClaims();
   for (const ShareCase& pair : kPairs) {
     SCOPED_TRACE(pair.billing);
-    const std::string billing = "\"" + std::string(pair.billing) + "\"";
-    const std::string initial = "\"" + std::string(pair.initial) + "\"";
+    const std::string billing = Quoted(pair.billing);
+    const std::string initial = Quoted(pair.initial);
     EXPECT_NEAR(store.Number(Share(billing + " IS NULL")), 0.25, 0.02);
     EXPECT_NEAR(store.Number(Share(initial + " IS NULL", billing + " IS NOT NULL")), 0.4, 0.02);
     EXPECT_NEAR(store.Number(Share(initial + " <> " + billing, initial + " IS NOT NULL")), 0.2,
@@ -226,18 +235,15 @@ TEST(SampleData, SharesOfNullEmptyAndDifferentDatesAreRoughlyKept) {
   }
 }
 
-TEST(SampleData, RandomDateNullsMakeEveryCombinationOfEachPair) {
-  TempFolder prefix;
-  sample::SampleOptions options = SmallSample(prefix.path());
-  options.practices = 1;
+TEST_F(OnePractice, RandomDateNullsMakeEveryCombinationOfEachPair) {
   options.claimsPerPractice = 4000;
   options.randomDateNullShare = 0.5;
-  const Store store(StoreOf(sample::MakeSampleData(options).at(0).folder));
+  const Store store = MakeClaims();
   for (const ShareCase& pair : kPairs) {
     SCOPED_TRACE(pair.billing);
     const auto combinations =
-        store.Rows("SELECT \"" + std::string(pair.billing) + "\" IS NULL AS b, \"" + pair.initial +
-                   "\" IS NULL AS i, count(*) FROM MWCLA GROUP BY b, i");
+        store.Rows("SELECT " + Quoted(pair.billing) + " IS NULL AS b, " + Quoted(pair.initial) +
+                   " IS NULL AS i, count(*) FROM MWCLA GROUP BY b, i");
     ASSERT_EQ(combinations.size(), 4u);
     for (const auto& combination : combinations) EXPECT_NEAR(std::stod(combination[2]), 1000, 150);
   }
