@@ -103,7 +103,9 @@ TEST(HiveParse, ReadsTheOtherEscapesAndForms) {
   ASSERT_TRUE(hive.has_value());
   EXPECT_TRUE(hive->KeyExists(u"software\\a]b"));
   EXPECT_EQ(hive->FindValue(u"Software\\A]B", u"e")->Data,
-            Utf16Z(std::u16string_view(u"\a\b\x1b\f\n\r\t\v\0AA\u263a\u1f60" u"0q", 15)));
+            Utf16Z(std::u16string_view(u"\a\b\x1b\f\n\r\t\v\0AA\u263a\u1f60"
+                                       u"0q",
+                                       15)));
   EXPECT_EQ(hive->FindValue(u"Software\\A]B", u"utf8")->Data, Utf16Z(u"Gr\u00fc\u00df"));
   const auto* bin = hive->FindValue(u"Software\\A]B", u"bin");
   EXPECT_EQ(bin->Type, REG_EXPAND_SZ);

@@ -19,16 +19,20 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 }
 
 ScratchFile::ScratchFile() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvelle-version-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "corvelle-version-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
   file_ = folder_ / "file.bin";
 }
 
-ScratchFile::~ScratchFile() { std::filesystem::remove_all(folder_); }
+ScratchFile::~ScratchFile() {
+  std::filesystem::remove_all(folder_);
+}
 
 void ScratchFile::Write(const std::vector<std::uint8_t>& bytes) const {
   std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_view text) {

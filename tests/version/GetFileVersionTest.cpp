@@ -40,9 +40,13 @@ TEST(GetFileVersion, StopsAtANulInsideTheValue) {
   }
 }
 
-TEST(GetFileVersion, RealThirdPartyDll) { EXPECT_EQ(GetFileVersion(ZLIB_DLL), "1.2.13"); }
+TEST(GetFileVersion, RealThirdPartyDll) {
+  EXPECT_EQ(GetFileVersion(ZLIB_DLL), "1.2.13");
+}
 
-TEST(GetFileVersion, OwnExecutable) { EXPECT_EQ(GetFileVersion(CORVELLE_EXE), "1.0.1.0"); }
+TEST(GetFileVersion, OwnExecutable) {
+  EXPECT_EQ(GetFileVersion(CORVELLE_EXE), "1.0.1.0");
+}
 
 TEST(GetFileVersion, MissingFilesYieldEmptyText) {
   EXPECT_EQ(GetFileVersion(""), "");

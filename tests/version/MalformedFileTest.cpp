@@ -19,12 +19,22 @@ std::uint32_t Get32(const Bytes& b, std::size_t at) {
   std::memcpy(&v, b.data() + at, 4);
   return v;
 }
-void Set16(Bytes& b, std::size_t at, std::uint16_t v) { std::memcpy(b.data() + at, &v, 2); }
-void Set32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
-void Set64(Bytes& b, std::size_t at, std::uint64_t v) { std::memcpy(b.data() + at, &v, 8); }
+void Set16(Bytes& b, std::size_t at, std::uint16_t v) {
+  std::memcpy(b.data() + at, &v, 2);
+}
+void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
+  std::memcpy(b.data() + at, &v, 4);
+}
+void Set64(Bytes& b, std::size_t at, std::uint64_t v) {
+  std::memcpy(b.data() + at, &v, 8);
+}
 
-std::size_t PeHeader(const Bytes& b) { return Get32(b, 0x3C); }
-std::size_t OptionalHeader(const Bytes& b) { return PeHeader(b) + 24; }
+std::size_t PeHeader(const Bytes& b) {
+  return Get32(b, 0x3C);
+}
+std::size_t OptionalHeader(const Bytes& b) {
+  return PeHeader(b) + 24;
+}
 // The data directory entry of the resource tree.
 std::size_t ResourceDirectoryEntry(const Bytes& b) {
   const bool plus = b[OptionalHeader(b)] == 0x0B && b[OptionalHeader(b) + 1] == 0x02;
@@ -39,17 +49,23 @@ std::size_t ResourceRoot(const Bytes& b) {
 }
 // Root directory entry 0 (RT_VERSION, the only type), the name directory
 // behind it, and the data entry of the only language.
-std::size_t RootEntry(const Bytes& b) { return ResourceRoot(b) + 16; }
+std::size_t RootEntry(const Bytes& b) {
+  return ResourceRoot(b) + 16;
+}
 std::size_t NameEntry(const Bytes& b) {
   return ResourceRoot(b) + (Get32(b, RootEntry(b) + 4) & 0x7FFFFFFF) + 16;
 }
 std::size_t LanguageEntry(const Bytes& b) {
   return ResourceRoot(b) + (Get32(b, NameEntry(b) + 4) & 0x7FFFFFFF) + 16;
 }
-std::size_t DataEntry(const Bytes& b) { return ResourceRoot(b) + Get32(b, LanguageEntry(b) + 4); }
+std::size_t DataEntry(const Bytes& b) {
+  return ResourceRoot(b) + Get32(b, LanguageEntry(b) + 4);
+}
 
 // The version block's nodes, found by their keys.
-std::size_t Node(const Bytes& b, std::u16string_view key) { return fixtures::FindUtf16(b, key) - 6; }
+std::size_t Node(const Bytes& b, std::u16string_view key) {
+  return fixtures::FindUtf16(b, key) - 6;
+}
 
 struct Corruption {
   const char* name;
@@ -61,7 +77,9 @@ std::vector<Corruption> Corruptions() {
   auto truncate = [](double part) {
     return [part](Bytes& b) { b.resize(static_cast<std::size_t>(b.size() * part)); };
   };
-  auto cut = [](std::size_t size) { return [size](Bytes& b) { b.resize(std::min(size, b.size())); }; };
+  auto cut = [](std::size_t size) {
+    return [size](Bytes& b) { b.resize(std::min(size, b.size())); };
+  };
   auto node = [](std::u16string_view key, std::size_t field, std::uint16_t value) {
     return [key, field, value](Bytes& b) { Set16(b, Node(b, key) + field, value); };
   };
@@ -99,7 +117,9 @@ std::vector<Corruption> Corruptions() {
       {"SectionCountHuge", false, [](Bytes& b) { Set16(b, PeHeader(b) + 6, 0xFFFF); }},
       {"SectionCountZero", false, [](Bytes& b) { Set16(b, PeHeader(b) + 6, 0); }},
       {"RootEntryCountHuge", false,
-       [](Bytes& b) { Set16(b, ResourceRoot(b) + 12, 0xFFFF), Set16(b, ResourceRoot(b) + 14, 0xFFFF); }},
+       [](Bytes& b) {
+         Set16(b, ResourceRoot(b) + 12, 0xFFFF), Set16(b, ResourceRoot(b) + 14, 0xFFFF);
+       }},
       {"RootEntryCountZero", false, [](Bytes& b) { Set16(b, ResourceRoot(b) + 14, 0); }},
       {"TypeLoopsToRoot", false, [](Bytes& b) { Set32(b, RootEntry(b) + 4, 0x80000000); }},
       {"NameLoopsToRoot", false, [](Bytes& b) { Set32(b, NameEntry(b) + 4, 0x80000000); }},
@@ -137,15 +157,18 @@ std::vector<Corruption> Corruptions() {
   return all;
 }
 
-void PrintTo(const Corruption& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Corruption& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CorruptFile : public testing::TestWithParam<Corruption> {};
 
 TEST_P(CorruptFile, YieldsEmptyText) {
   const Corruption& c = GetParam();
-  for (const std::string& source : c.elf ? std::vector<std::string>{CORVELLE_EXE}
-                                         : std::vector<std::string>{fixtures::Dll("one_table", "x86_64"),
-                                                                    fixtures::Dll("one_table", "i686")}) {
+  for (const std::string& source :
+       c.elf ? std::vector<std::string>{CORVELLE_EXE}
+             : std::vector<std::string>{fixtures::Dll("one_table", "x86_64"),
+                                        fixtures::Dll("one_table", "i686")}) {
     Bytes bytes = fixtures::ReadBytes(source);
     c.apply(bytes);
     fixtures::ScratchFile file;

@@ -39,9 +39,11 @@ TEST(VerQueryValueA, GivesStringsAsUtf8AndKeepsEarlierResults) {
   auto data = VersionData(fixtures::Dll("one_table", "i686"));
   void* company = nullptr;
   UINT length = 0;
-  ASSERT_TRUE(VerQueryValueA(data.data(), "StringFileInfo\\040904E4\\CompanyName", &company, &length));
+  ASSERT_TRUE(
+      VerQueryValueA(data.data(), "StringFileInfo\\040904E4\\CompanyName", &company, &length));
   void* version = nullptr;
-  ASSERT_TRUE(VerQueryValueA(data.data(), "StringFileInfo\\040904E4\\FileVersion", &version, &length));
+  ASSERT_TRUE(
+      VerQueryValueA(data.data(), "StringFileInfo\\040904E4\\FileVersion", &version, &length));
   EXPECT_STREQ(static_cast<const char*>(company), "Caf\xC3\xA9 Software");
   EXPECT_STREQ(static_cast<const char*>(version), "1.2.3.4");
   EXPECT_EQ(length, 8u);
@@ -70,7 +72,8 @@ TEST(VerQueryValueA, FindsNothingInZeroBytes) {
   std::vector<char> data(256, '\0');
   void* value = nullptr;
   UINT length = 0;
-  EXPECT_FALSE(VerQueryValueA(data.data(), "StringFileInfo\\040904E4\\FileVersion", &value, &length));
+  EXPECT_FALSE(
+      VerQueryValueA(data.data(), "StringFileInfo\\040904E4\\FileVersion", &value, &length));
   EXPECT_FALSE(VerQueryValueA(data.data(), "\\", &value, &length));
 }
 
@@ -81,7 +84,8 @@ TEST(GetFileVersionInfoA, LeavesATooSmallBufferAlone) {
   std::vector<char> data(size, 'x');
   EXPECT_FALSE(GetFileVersionInfoA(file.c_str(), 0, size - 1, data.data()));
   EXPECT_EQ(data, std::vector<char>(size, 'x'));
-  EXPECT_FALSE(GetFileVersionInfoA(fixtures::Dll("no_version", "x86_64").c_str(), 0, size, data.data()));
+  EXPECT_FALSE(
+      GetFileVersionInfoA(fixtures::Dll("no_version", "x86_64").c_str(), 0, size, data.data()));
   EXPECT_EQ(data, std::vector<char>(size, 'x'));
 }
 
