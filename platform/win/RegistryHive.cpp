@@ -191,78 +191,61 @@ class HiveParser {
     return true;
   }
 
-  // The number of "prefix(N):" in hexadecimal, at ends past the colon.
-  static std::optional<DWORD> TypeNumber(std::string_view line, std::size_t& at) {
-    DWORD type = 0;
-    int digits = 0;
-    for (; at < line.size() && HexDigit(line[at]) >= 0; ++digits) {
-      if (digits == 8) return std::nullopt;
-      type = type * 16 + static_cast<DWORD>(HexDigit(line[at++]));
-    }
-    if (digits == 0 || line.substr(at, 2) != "):") return std::nullopt;
-    at += 2;
-    return type;
-  }
-
-  std::optional<RegistryValue> Data(std::string_view line, std::size_t at) {
-    const std::string_view rest = line.substr(at);
-    RegistryValue value;
-    if (rest.starts_with("\"")) {
-      value.Type = REG_SZ;
-      return Text(line, at + 1, value);
-    }
-    if (rest.starts_with("str(")) {
-      at += 4;
-      const auto type = TypeNumber(line, at);
-      if (!type || at >= line.size() || line[at] != '"') return std::nullopt;
-      value.Type = *type;
-      return Text(line, at + 1, value);
-    }
-    if (rest.starts_with("dword:")) return Dword(line, at + 6);
-    if (rest.starts_with("hex:")) {
-      value.Type = REG_BINARY;
-      return Bytes(line, at + 4, value);
-    }
-    if (rest.starts_with("hex(")) {
-      at += 4;
-      const auto type = TypeNumber(line, at);
-      if (!type) return std::nullopt;
-      value.Type = *type;
-      return Bytes(line, at, value);
-    }
-    return std::nullopt;
-  }
-
-  static std::optional<RegistryValue> Text(std::string_view line, std::size_t at,
-                                           RegistryValue& value) {
-    const auto text = Escaped(line, at, '"');
-    if (!text || !RestIsBlank(line, at)) return std::nullopt;
-    AppendUnitsLe(value.Data, *text);
-    AppendUnitsLe(value.Data, std::u16string_view(u"\0", 1));
-    return std::move(value);
-  }
-
-  static std::optional<RegistryValue> Dword(std::string_view line, std::size_t at) {
+  // One to eight hex digits; at ends past them.
+  static std::optional<std::uint32_t> HexNumber(std::string_view line, std::size_t& at) {
     std::uint32_t number = 0;
     int digits = 0;
     for (; at < line.size() && HexDigit(line[at]) >= 0; ++digits) {
       if (digits == 8) return std::nullopt;
       number = number * 16 + static_cast<std::uint32_t>(HexDigit(line[at++]));
     }
-    if (digits == 0 || !RestIsBlank(line, at)) return std::nullopt;
+    if (digits == 0) return std::nullopt;
+    return number;
+  }
+
+  std::optional<RegistryValue> Data(std::string_view line, std::size_t at) {
+    const std::string_view rest = line.substr(at);
+    if (rest.starts_with("\"")) return Text(line, at + 1, REG_SZ);
+    if (rest.starts_with("hex:")) return Bytes(line, at + 4, REG_BINARY);
+    if (rest.starts_with("dword:")) return Dword(line, at + 6);
+    // str(N):"text" and hex(N):bytes, N in hexadecimal.
+    const bool text = rest.starts_with("str(");
+    if (!text && !rest.starts_with("hex(")) return std::nullopt;
+    at += 4;
+    const auto type = HexNumber(line, at);
+    if (!type || line.substr(at, 2) != "):") return std::nullopt;
+    at += 2;
+    if (!text) return Bytes(line, at, *type);
+    if (at >= line.size() || line[at] != '"') return std::nullopt;
+    return Text(line, at + 1, *type);
+  }
+
+  static std::optional<RegistryValue> Text(std::string_view line, std::size_t at, DWORD type) {
+    const auto text = Escaped(line, at, '"');
+    if (!text || !RestIsBlank(line, at)) return std::nullopt;
+    RegistryValue value{type, {}};
+    AppendUnitsLe(value.Data, *text);
+    AppendUnitsLe(value.Data, std::u16string_view(u"\0", 1));
+    return value;
+  }
+
+  static std::optional<RegistryValue> Dword(std::string_view line, std::size_t at) {
+    const auto number = HexNumber(line, at);
+    if (!number || !RestIsBlank(line, at)) return std::nullopt;
     RegistryValue value{REG_DWORD, {}};
     for (int shift = 0; shift < 32; shift += 8) {
-      value.Data.push_back(static_cast<std::uint8_t>(number >> shift));
+      value.Data.push_back(static_cast<std::uint8_t>(*number >> shift));
     }
     return value;
   }
 
   // Bytes of one or two hex digits split by commas; a line that ends in a
   // backslash goes on in the next one.
-  std::optional<RegistryValue> Bytes(std::string_view line, std::size_t at, RegistryValue& value) {
+  std::optional<RegistryValue> Bytes(std::string_view line, std::size_t at, DWORD type) {
+    RegistryValue value{type, {}};
     for (;;) {
       while (at < line.size() && IsBlank(line[at])) ++at;
-      if (at == line.size()) return std::move(value);
+      if (at == line.size()) return value;
       if (line[at] == '\\') {
         if (!RestIsBlank(line, at + 1) || !NextLine(line)) return std::nullopt;
         at = 0;
