@@ -1,0 +1,123 @@
+#include "platform/vcl/Registry.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/win/RegistryHive.h"
+#include "platform/win/Utf16.h"
+
+namespace {
+
+bool WantsWrite(DWORD access) {
+  return (access & KEY_WRITE & ~KEY_READ) != 0;
+}
+
+AnsiString JoinPath(const AnsiString& base, const AnsiString& key) {
+  if (base.empty()) return key;
+  if (key.empty()) return base;
+  return base + "\\" + key;
+}
+
+bool IsString(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
+// The data as the ANSI functions of Windows hand it out: string types
+// converted to 8-bit text (UTF-8 here), a trailing odd byte dropped.
+std::optional<std::pair<DWORD, std::string>> QueryValue(const AnsiString& keyPath,
+                                                        const AnsiString& name) {
+  const auto text = win::ReadHiveText(win::UserHivePath());
+  if (!text) return std::nullopt;
+  const auto hive = win::RegistryHive::Parse(*text);
+  if (!hive) return std::nullopt;
+  const win::RegistryValue* value =
+      hive->FindValue(win::Utf8ToUtf16(keyPath), win::Utf8ToUtf16(name));
+  if (value == nullptr) return std::nullopt;
+  const std::vector<std::uint8_t>& data = value->Data;
+  if (!IsString(value->Type)) return std::pair{value->Type, std::string(data.begin(), data.end())};
+  std::u16string units;
+  for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
+    units += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+  }
+  return std::pair{value->Type, win::Utf16ToUtf8(units)};
+}
+
+}  // namespace
+
+TRegistry::TRegistry(DWORD AAccess) : access_(AAccess) {}
+
+TRegistry::~TRegistry() {
+  CloseKey();
+}
+
+bool TRegistry::OpenKey(const AnsiString& Key, bool CanCreate) {
+  const auto path = win::UserHivePath();
+  if (!win::HiveAllows(path, WantsWrite(access_))) return false;
+  const auto text = win::ReadHiveText(path);
+  if (!text) return false;
+  const auto hive = win::RegistryHive::Parse(*text);
+  if (!hive) return false;
+  const AnsiString full = JoinPath(currentPath_, Key);
+  const std::u16string fullUnits = win::Utf8ToUtf16(full);
+  if (!hive->KeyExists(fullUnits) &&
+      (!CanCreate || !WantsWrite(access_) || !win::WriteHiveWithNewKey(path, *text, fullUnits))) {
+    return false;
+  }
+  hasCurrentKey_ = true;
+  currentPath_ = full;
+  return true;
+}
+
+void TRegistry::CloseKey() {
+  hasCurrentKey_ = false;
+  currentPath_.clear();
+}
+
+void TRegistry::RestoreCurrentKey(bool hasKey, const AnsiString& path) {
+  hasCurrentKey_ = hasKey;
+  currentPath_ = hasKey ? path : AnsiString();
+}
+
+bool TRegistry::ValueExists(const AnsiString& Name) const {
+  return GetDataSize(Name) >= 0;
+}
+
+int TRegistry::GetDataSize(const AnsiString& ValueName) const {
+  if (!hasCurrentKey_) return -1;
+  const auto value = QueryValue(currentPath_, ValueName);
+  return value ? static_cast<int>(value->second.size()) : -1;
+}
+
+AnsiString TRegistry::ReadString(const AnsiString& Name) const {
+  const int size = GetDataSize(Name);
+  if (size <= 0) return AnsiString();
+  // The data is read again, into room for the size just reported: it may
+  // have changed or gone in between.
+  const auto value = QueryValue(currentPath_, Name);
+  if (!value || value->second.size() > static_cast<std::size_t>(size)) {
+    throw ERegistryException("Failed to get data for '" + Name + "'");
+  }
+  if (value->first != REG_SZ && value->first != REG_EXPAND_SZ) {
+    throw ERegistryException("Invalid data type for '" + Name + "'");
+  }
+  const std::string& data = value->second;
+  return data.substr(0, data.find('\0'));
+}
+
+TRegIniFile::TRegIniFile(const AnsiString& FileName, DWORD AAccess) : TRegistry(AAccess) {
+  OpenKey(FileName, true);
+}
+
+AnsiString TRegIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident,
+                                   const AnsiString& Default) {
+  if (!HasCurrentKey()) return Default;
+  const AnsiString outer = CurrentPath();
+  if (!OpenKey(Section, false)) return Default;
+  // The section is left again however the read ends.
+  struct Restore {
+    TRegIniFile& self;
+    const AnsiString& path;
+    ~Restore() { self.RestoreCurrentKey(true, path); }
+  } restore{*this, outer};
+  return ValueExists(Ident) ? TRegistry::ReadString(Ident) : Default;
+}

@@ -1,0 +1,64 @@
+// The current user's registry hive: the text file user.reg of the Windows
+// prefix, in the format that begins "WINE REGISTRY Version 2".
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/WinTypes.h"
+
+namespace win {
+
+// A value as Windows stores it: string types hold UTF-16LE units (with the
+// terminating NUL that the hive's quoted form implies), other types their
+// bytes.
+struct RegistryValue {
+  DWORD Type = REG_NONE;
+  std::vector<std::uint8_t> Data;
+};
+
+// Key paths are relative to HKEY_CURRENT_USER, components split at
+// backslashes; key and value names match whatever the letter case of a to z.
+class RegistryHive {
+ public:
+  // Nothing when the text is not a complete, well-formed hive.
+  static std::optional<RegistryHive> Parse(std::string_view text);
+
+  // A key exists when it or a key below it has a section.
+  bool KeyExists(std::u16string_view keyPath) const;
+  // The value of that name ("" is the default value "@") in the key's
+  // sections, the last one when it is given more than once.
+  const RegistryValue* FindValue(std::u16string_view keyPath, std::u16string_view name) const;
+
+ private:
+  struct Key {
+    std::vector<std::u16string> path;
+    std::vector<std::pair<std::u16string, RegistryValue>> values;
+  };
+  friend class HiveParser;
+  std::vector<Key> keys_;
+};
+
+// $WINEPREFIX/user.reg, or ~/.wine/user.reg.
+std::filesystem::path UserHivePath();
+
+// Whether the hive file exists and its permissions let this user read it, and
+// write it too when writable is asked for. The file's mode bits must grant it
+// as well, so that a read-only hive stays read-only for the superuser.
+bool HiveAllows(const std::filesystem::path& hive, bool writable);
+
+// The hive file's text; nothing when it is missing or cannot be read.
+std::optional<std::string> ReadHiveText(const std::filesystem::path& hive);
+
+// Writes hiveText with an empty section for keyPath appended: to a new file in
+// the hive's folder that is then renamed over the hive, so that every line of
+// hiveText stays as it was and a failure leaves the hive untouched. The caller
+// has parsed hiveText. False when writing or renaming fails.
+bool WriteHiveWithNewKey(const std::filesystem::path& hive, const std::string& hiveText,
+                         std::u16string_view keyPath);
+
+}  // namespace win

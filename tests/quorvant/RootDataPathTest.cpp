@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/Quorvant.h"
+#include "platform/vcl/Registry.h"
+#include "platform/win/RegistryHive.h"
+
+namespace {
+
+const char kHeader[] =
+    "WINE REGISTRY Version 2\n;; All keys relative to "
+    "\\\\User\\\\S-1-5-21-0-0-0-1000\n\n#arch=win64\n";
+
+// A Windows prefix of its own for each test, named by WINEPREFIX.
+class RootDataPath : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "corvelle-prefix-XXXXXX").string();
+    prefix_ = mkdtemp(pattern.data());
+    setenv("WINEPREFIX", prefix_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("WINEPREFIX");
+    std::filesystem::remove_all(prefix_);
+  }
+  std::filesystem::path Hive() const { return prefix_ / "user.reg"; }
+  void WriteHive(const std::string& text) const {
+    std::ofstream(Hive(), std::ios::binary | std::ios::trunc) << text;
+  }
+  // A hive with one value "Root Data Path" in Software\Medisoft.
+  void WriteValue(const std::string& data) const {
+    WriteHive(std::string(kHeader) + "\n[Software\\\\Medisoft] 1700000000\n#time=1d9\n" +
+              "\"Root Data Path\"=" + data + "\n");
+  }
+  std::string HiveText() const {
+    std::ifstream in(Hive(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path prefix_;
+};
+
+TEST_F(RootDataPath, ValueKinds) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\"c:\\\\medidata\"", "C:\\MEDIDATA\\"},
+      {"str(2):\"%MEDIDATA%\\\\root\"", "%MEDIDATA%\\ROOT\\"},  // not expanded
+      {"\"\"", ""},
+      {"hex(1):", ""},
+      {"hex:", ""},
+      {"hex(4):", ""},
+      {"\"c:\\\\data\\0d:\\\\other\"", "C:\\DATA\\"},
+      {"\"d:\\\\Caf\\xe9 Z\\xfcrich\"", "D:\\CAF\xC3\xA9 Z\xC3\xBCRICH\\"},
+      {"\"d:\\\\Gr\xC3\xBC\xC3\x9F\"", "D:\\GR\xC3\xBC\xC3\x9F\\"},  // raw UTF-8 in the hive
+      {"hex(2):63,00,3a,00,5c,00,78,00,00,00", "C:\\X\\"},
+      {"hex(1):63,00,3a,00", "C:\\"},  // no NUL at all
+  };
+  for (const auto& [data, expected] : cases) {
+    WriteValue(data);
+    EXPECT_EQ(GetRootDataPath(), expected) << data;
+  }
+}
+
+TEST_F(RootDataPath, OtherTypesFailWithInvalidDataType) {
+  for (const char* data :
+       {"dword:0000000a", "hex:01,02", "str(7):\"a\\0b\\0\"", "hex(b):05,00,00,00,00,00,00,00"}) {
+    WriteValue(data);
+    try {
+      GetRootDataPath();
+      ADD_FAILURE() << data;
+    } catch (const ERegistryException& e) {
+      EXPECT_EQ(e.Message(), "Invalid data type for 'Root Data Path'") << data;
+      EXPECT_EQ(e.ClassName(), "ERegistryException");
+    }
+  }
+}
+
+TEST_F(RootDataPath, NothingRecordedYieldsEmptyText) {
+  EXPECT_EQ(GetRootDataPath(), "");  // no hive at all
+  EXPECT_FALSE(std::filesystem::exists(Hive()));
+  WriteHive(std::string(kHeader) + "\n[Software\\\\Other] 1\n\"Root Data Path\"=\"c:\\\\x\"\n");
+  EXPECT_EQ(GetRootDataPath(), "");
+  WriteHive(std::string(kHeader) + "\n[Software\\\\Medisoft] 1\n\"Root Data\"=\"c:\\\\x\"\n");
+  EXPECT_EQ(GetRootDataPath(), "");
+  WriteHive(std::string(kHeader) +
+            "\n[Software\\\\Medisoft\\\\Deeper] 1\n\"Root Data Path\"=\"c:\\\\x\"\n");
+  EXPECT_EQ(GetRootDataPath(), "");  // the subkey exists only through its child
+}
+
+TEST_F(RootDataPath, NamesMatchWithoutRegardToCase) {
+  WriteHive(std::string(kHeader) + "\n[SOFTWARE\\\\medisoft] 1\n\"ROOT DATA path\"=\"c:\\\\x\"\n");
+  EXPECT_EQ(GetRootDataPath(), "C:\\X\\");
+}
+
+TEST_F(RootDataPath, ReadsTheCompatibilityLayersOwnHive) {
+  std::filesystem::copy_file(WINE_HIVE, Hive());
+  EXPECT_EQ(GetRootDataPath(), "C:\\MEDIDATA\\");
+}
+
+TEST_F(RootDataPath, SeesAChangeAtTheNextCall) {
+  WriteValue("\"c:\\\\one\"");
+  EXPECT_EQ(GetRootDataPath(), "C:\\ONE\\");
+  WriteValue("\"c:\\\\two\"");
+  EXPECT_EQ(GetRootDataPath(), "C:\\TWO\\");
+}
+
+TEST_F(RootDataPath, ReadOnlyOrMalformedHiveYieldsEmptyTextAndStaysAsItWas) {
+  WriteValue("\"c:\\\\x\"");
+  chmod(Hive().c_str(), 0444);
+  EXPECT_EQ(GetRootDataPath(), "");
+  chmod(Hive().c_str(), 0644);
+  const std::string broken =
+      std::string(kHeader) + "[Software\\\\Medisoft]\n\"Root Data Path\"=\"c:\\\\x\n";
+  WriteHive(broken);
+  EXPECT_EQ(GetRootDataPath(), "");
+  EXPECT_EQ(HiveText(), broken);
+}
+
+TEST_F(RootDataPath, AHiveWithoutSoftwareGainsItWithNothingElseChanged) {
+  const std::string original = std::string(kHeader) +
+                               "\n[Control Panel\\\\Desktop] 1700000000\n#time=1d9\n"
+                               "\"Wallpaper\"=\"\"\n\"Odd\"=hex:01,\\\n  02\n";
+  WriteHive(original);
+  chmod(Hive().c_str(), 0640);
+  EXPECT_EQ(GetRootDataPath(), "");
+  const std::string now = HiveText();
+  ASSERT_EQ(now.substr(0, original.size()), original);
+  EXPECT_TRUE(now.substr(original.size()).starts_with("\n[Software] ")) << now;
+  struct stat info {};
+  stat(Hive().c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefix_), {}), 1);  // no leftovers
+  const auto parsed = win::RegistryHive::Parse(now);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_TRUE(parsed->KeyExists(u"Software"));
+  EXPECT_FALSE(parsed->KeyExists(u"Software\\Medisoft"));
+  GetRootDataPath();
+  EXPECT_EQ(HiveText(), now);  // made once only
+}
+
+TEST_F(RootDataPath, ReaderReportsUtf8SizesAndHoldsNoKeyWithoutHive) {
+  {
+    TRegIniFile registry("Software");
+    EXPECT_FALSE(registry.HasCurrentKey());  // no hive, and none is made
+    EXPECT_EQ(registry.ReadString("Medisoft", "Root Data Path", "fallback"), "fallback");
+  }
+  WriteValue("\"c:\\\\caf\\xe9\"");
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("Software\\Medisoft", false));
+  EXPECT_EQ(registry.GetDataSize("Root Data Path"), 9);  // "c:\\caf\xC3\xA9" and its NUL
+  EXPECT_EQ(registry.GetDataSize("Missing"), -1);
+  EXPECT_FALSE(registry.OpenKey("Nope", false));
+  EXPECT_EQ(registry.CurrentPath(), "Software\\Medisoft");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "FixtureFiles.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace fixtures {
+
+std::string Dll(const std::string& name, const std::string& machine) {
+  return std::string(FIXTURE_DIR) + "/" + name + "-" + machine + ".dll";
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ScratchFile::ScratchFile() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "corvelle-version-XXXXXX").string();
+  folder_ = mkdtemp(pattern.data());
+  file_ = folder_ / "file.bin";
+}
+
+ScratchFile::~ScratchFile() {
+  std::filesystem::remove_all(folder_);
+}
+
+void ScratchFile::Write(const std::vector<std::uint8_t>& bytes) const {
+  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_view text) {
+  std::vector<std::uint8_t> needle;
+  for (const char16_t u : text) {
+    needle.push_back(static_cast<std::uint8_t>(u & 0xFF));
+    needle.push_back(static_cast<std::uint8_t>(u >> 8));
+  }
+  const auto found = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
+  return found == bytes.end() ? std::string::npos : static_cast<std::size_t>(found - bytes.begin());
+}
+
+}  // namespace fixtures

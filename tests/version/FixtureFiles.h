@@ -1,0 +1,33 @@
+// The version fixtures and scratch copies of them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+// FIXTURE_DIR/<name>-<machine>.dll
+std::string Dll(const std::string& name, const std::string& machine);
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+
+// A file in a fresh folder that is removed with the object.
+class ScratchFile {
+ public:
+  ScratchFile();
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  void Write(const std::vector<std::uint8_t>& bytes) const;
+  std::string Path() const { return file_.string(); }
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path file_;
+};
+
+// The offset of the first occurrence of text as UTF-16LE; npos when absent.
+std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_view text);
+
+}  // namespace fixtures
