@@ -2,7 +2,6 @@
 
 #include "AdsFixture.h"
 #include "platform/ads/AdsLogin.h"
-#include "platform/engine/Dictionary.h"
 
 namespace {
 
@@ -69,9 +68,7 @@ TEST_F(AdsTest, DestructionDisconnects) {
 class LoginTest : public AdsTest {
  protected:
   void SetUp() override {
-    RunSql(Dictionary(), std::string(engine::kUsersTableSql) + ";" + kClaimTableSql);
-    RunSql(Dictionary(), "INSERT INTO DictionaryUsers VALUES ('AdsSys', '" +
-                             engine::HashPassword("s3cret") + "')");
+    MakeDictionary(Dictionary());
     connection->SetConnectPath(Dictionary().string());
     previous =
         SetAdsLoginPrompt([this](const AnsiString& name, AnsiString& user, AnsiString& password) {

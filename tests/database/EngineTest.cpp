@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include "Store.h"
-#include "platform/engine/Dictionary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineTesting.h"
 
@@ -179,11 +178,7 @@ TEST_F(EngineTest, TextWithASecondStatementIsRefused) {
 
 class DictionaryTest : public EngineTest {
  protected:
-  void SetUp() override {
-    RunSql(Dictionary(), std::string(engine::kUsersTableSql) + ";" + kClaimTableSql);
-    RunSql(Dictionary(), "INSERT INTO DictionaryUsers VALUES ('AdsSys', '" +
-                             engine::HashPassword("s3cret") + "')");
-  }
+  void SetUp() override { MakeDictionary(Dictionary()); }
   std::filesystem::path Dictionary() const { return folder.path() / "Practice.add"; }
   int Login(const std::string& user, const std::string& password) {
     return CodeOf([&] {

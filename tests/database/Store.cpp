@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/engine/Dictionary.h"
+
 TempFolder::TempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "corvelle-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -51,4 +53,10 @@ int OpenHandles(const std::filesystem::path& file) {
     if (std::filesystem::read_symlink(entry.path(), linkError) == file) ++count;
   }
   return count;
+}
+
+void MakeDictionary(const std::filesystem::path& file) {
+  RunSql(file, std::string(engine::kUsersTableSql) + ";" + kClaimTableSql);
+  RunSql(file,
+         "INSERT INTO DictionaryUsers VALUES ('AdsSys', '" + engine::HashPassword("s3cret") + "')");
 }

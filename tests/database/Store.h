@@ -42,5 +42,9 @@ inline constexpr const char* kUpdatePrimary =
     " and \r\n"
     " \"Primary Billing Date\" is not null\r\n";
 
+// A data dictionary holding the claim table and the one user AdsSys whose
+// password is s3cret.
+void MakeDictionary(const std::filesystem::path& file);
+
 // How many files this process holds open on `file`.
 int OpenHandles(const std::filesystem::path& file);
