@@ -1,0 +1,125 @@
+#include <sqlite3.h>
+
+#include "platform/engine/StatementText.h"
+#include "platform/engine/StoreHandle.h"
+
+namespace engine {
+
+struct Statement::Impl {
+  ~Impl() { sqlite3_finalize(statement); }
+  std::shared_ptr<Connection::Impl> store;
+  sqlite3_stmt* statement = nullptr;
+  std::string sql;
+  bool givesCount = false;
+  std::int64_t changes = 0;
+
+  // One step; SQLITE_ROW or SQLITE_DONE, or the failure as an Error.
+  int Step() {
+    int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    sqlite3_reset(statement);
+    store->Fail(kStatementFailed, result);
+  }
+};
+
+namespace {
+
+// Only a statement that changes rows has a count; the engine's figure after
+// anything else would be the one left behind by an earlier statement.
+bool GivesCount(const std::string& sql, sqlite3_stmt* statement) {
+  std::string keyword = FirstKeyword(sql);
+  if (keyword == "INSERT" || keyword == "UPDATE" || keyword == "DELETE" || keyword == "REPLACE") {
+    return true;
+  }
+  return keyword == "WITH" && sqlite3_stmt_readonly(statement) == 0;
+}
+
+Value ColumnValue(sqlite3_stmt* statement, int column) {
+  Value value;
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      value.kind = Value::Kind::Integer;
+      value.integer = sqlite3_column_int64(statement, column);
+      break;
+    case SQLITE_FLOAT:
+      value.kind = Value::Kind::Real;
+      value.real = sqlite3_column_double(statement, column);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      value.kind = sqlite3_column_type(statement, column) == SQLITE_TEXT ? Value::Kind::Text
+                                                                         : Value::Kind::Blob;
+      const void* bytes = value.kind == Value::Kind::Text
+                              ? static_cast<const void*>(sqlite3_column_text(statement, column))
+                              : sqlite3_column_blob(statement, column);
+      int size = sqlite3_column_bytes(statement, column);
+      if (bytes != nullptr) value.bytes.assign(static_cast<const char*>(bytes), size);
+      break;
+    }
+    default:
+      break;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::unique_ptr<Statement> Connection::Prepare(const std::string& sql) {
+  if (!impl_) throw Error(kStatementFailed, "The connection has been closed");
+  if (impl_->db == nullptr) {
+    throw Error(kNoTableStore,
+                "The folder '" + impl_->folder.string() + "' holds no table store 'tables.sqlite'");
+  }
+  auto impl = std::make_unique<Statement::Impl>();
+  impl->store = impl_;
+  impl->sql = sql;
+  const char* tail = nullptr;
+  int result = sqlite3_prepare_v2(impl_->db, sql.c_str(), static_cast<int>(sql.size()),
+                                  &impl->statement, &tail);
+  if (result != SQLITE_OK) impl_->Fail(kStatementFailed, result);
+  if (impl->statement == nullptr) throw Error(kStatementFailed, "The statement is empty");
+  if (SkipBlanks(sql, static_cast<std::size_t>(tail - sql.c_str())) != sql.size()) {
+    throw Error(kStatementFailed, "The text holds more than one statement");
+  }
+  impl->givesCount = GivesCount(sql, impl->statement) && !CountWithheld(sql);
+  return std::unique_ptr<Statement>(new Statement(std::move(impl)));
+}
+
+Statement::Statement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Statement::~Statement() = default;
+
+void Statement::Execute() {
+  sqlite3_reset(impl_->statement);
+  while (impl_->Step() == SQLITE_ROW) {
+  }
+  impl_->changes = sqlite3_changes64(impl_->store->db);
+  sqlite3_reset(impl_->statement);
+}
+
+Result Statement::Open() {
+  sqlite3_reset(impl_->statement);
+  Result result;
+  int count = sqlite3_column_count(impl_->statement);
+  for (int column = 0; column < count; ++column) {
+    const char* declared = sqlite3_column_decltype(impl_->statement, column);
+    result.columns.push_back(
+        {sqlite3_column_name(impl_->statement, column), declared != nullptr ? declared : ""});
+  }
+  while (impl_->Step() == SQLITE_ROW) {
+    std::vector<Value>& row = result.rows.emplace_back();
+    row.reserve(count);
+    for (int column = 0; column < count; ++column) {
+      row.push_back(ColumnValue(impl_->statement, column));
+    }
+  }
+  sqlite3_reset(impl_->statement);
+  return result;
+}
+
+std::int64_t Statement::RowsAffected() const {
+  if (!impl_->givesCount) throw Error(kNoCount, "The statement gives no count of changed rows");
+  return impl_->changes;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "platform/engine/StatementText.h"
+
+#include <cctype>
+
+namespace engine {
+
+std::size_t SkipBlanks(const std::string& sql, std::size_t position) {
+  while (position < sql.size()) {
+    if (std::isspace(static_cast<unsigned char>(sql[position]))) {
+      ++position;
+    } else if (sql.compare(position, 2, "--") == 0) {
+      position = sql.find('\n', position);
+      if (position == std::string::npos) return sql.size();
+    } else if (sql.compare(position, 2, "/*") == 0) {
+      position = sql.find("*/", position + 2);
+      if (position == std::string::npos) return sql.size();
+      position += 2;
+    } else {
+      break;
+    }
+  }
+  return position;
+}
+
+std::string FirstKeyword(const std::string& sql) {
+  std::string word;
+  for (std::size_t i = SkipBlanks(sql, 0);
+       i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i) {
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+  }
+  return word;
+}
+
+}  // namespace engine

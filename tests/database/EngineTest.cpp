@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "Store.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineTesting.h"
+
+namespace {
+
+using engine::Connection;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Store() const { return folder.path() / "tables.sqlite"; }
+  std::unique_ptr<Connection> Connect(unsigned types = 3) {
+    return Connection::Connect(folder.path().string(), types, "", "");
+  }
+  std::int64_t Update(Connection& connection, const std::string& sql) {
+    auto statement = connection.Prepare(sql);
+    statement->Execute();
+    return statement->RowsAffected();
+  }
+  // The code of the engine error that `run` raises; 0 when it raises none.
+  template <class F>
+  static int CodeOf(F run, std::string* text = nullptr) {
+    try {
+      run();
+    } catch (const engine::Error& error) {
+      if (text != nullptr) *text = error.Text();
+      return error.Code();
+    }
+    return 0;
+  }
+  TempFolder folder;
+};
+
+TEST_F(EngineTest, MissingFolderIsRefusedAndNotCreated) {
+  std::string text;
+  auto missing = folder.path() / "Practice";
+  EXPECT_EQ(CodeOf([&] { Connection::Connect(missing.string(), 3, "", ""); }, &text),
+            engine::kPathNotFound);
+  EXPECT_NE(text.find(missing.string()), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(EngineTest, FolderWithoutStoreConnectsButStatementsFailAndCreateNothing) {
+  auto connection = Connect();
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { connection->Prepare("SELECT 1"); }, &text), engine::kNoTableStore);
+  EXPECT_NE(text.find("tables.sqlite"), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(Store()));
+}
+
+TEST_F(EngineTest, MissingTableAndMissingColumnFailWithTheirNames) {
+  RunSql(Store(), "CREATE TABLE Other (a INTEGER)");
+  auto connection = Connect();
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { connection->Prepare(kUpdatePrimary); }, &text), engine::kStatementFailed);
+  EXPECT_NE(text.find("no such table: MWCLA"), std::string::npos) << text;
+}
+
+TEST_F(EngineTest, DoubleQuotedMissingColumnFailsInsteadOfWritingItsName) {
+  RunSql(Store(),
+         "CREATE TABLE MWCLA (\"Initial Billing Date 1\" DATE);"
+         "INSERT INTO MWCLA VALUES (NULL)");
+  auto connection = Connect();
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }, &text), engine::kStatementFailed);
+  EXPECT_NE(text.find("Primary Billing Date"), std::string::npos) << text;
+  EXPECT_EQ(QueryText(Store(), "SELECT \"Initial Billing Date 1\" FROM MWCLA"), "NULL");
+}
+
+TEST_F(EngineTest, UpdateCountsTheRowsItChangedAndLeavesSetDatesAlone) {
+  RunSql(Store(), kClaimTableSql);
+  auto connection = Connect();
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 0);
+  EXPECT_EQ(QueryText(Store(),
+                      "SELECT group_concat(ifnull(\"Initial Billing Date 1\", '-'), ',') FROM "
+                      "(SELECT * FROM MWCLA ORDER BY 1)"),
+            "2004-01-05,2004-01-31,-");
+}
+
+TEST_F(EngineTest, OnlyRowChangingStatementsGiveACount) {
+  RunSql(Store(), kClaimTableSql);
+  auto connection = Connect();
+  Update(*connection, "DELETE FROM MWCLA WHERE \"Claim Number\" = 3");
+  for (const char* sql : {"SELECT * FROM MWCLA", "CREATE TABLE T (a)", "DROP TABLE T"}) {
+    auto statement = connection->Prepare(sql);
+    statement->Execute();
+    EXPECT_EQ(CodeOf([&] { statement->RowsAffected(); }), engine::kNoCount) << sql;
+  }
+}
+
+TEST_F(EngineTest, CountCanBeWithheldForChosenStatements) {
+  RunSql(Store(), kClaimTableSql);
+  auto connection = Connect();
+  engine::SetCountWithheld(
+      [](const std::string& sql) { return sql.find("Date 1") != std::string::npos; });
+  auto statement = connection->Prepare(kUpdatePrimary);
+  statement->Execute();
+  EXPECT_EQ(CodeOf([&] { statement->RowsAffected(); }), engine::kNoCount);
+  EXPECT_EQ(Update(*connection, "UPDATE MWCLA SET \"Chart Number\" = 'X'"), 3);
+  engine::SetCountWithheld(nullptr);
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "2");
+}
+
+TEST_F(EngineTest, LockHeldByAnotherProgramFailsAfterTheWaitAndChangesNothing) {
+  RunSql(Store(), kClaimTableSql);
+  sqlite3* other = nullptr;
+  sqlite3_open(Store().c_str(), &other);
+  sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  engine::SetLockWait(std::chrono::milliseconds(100));
+  auto connection = Connect();
+  engine::SetLockWait(std::chrono::milliseconds(5000));
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }, &text), engine::kLocked);
+  EXPECT_NE(text.find("locked by another program"), std::string::npos) << text;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "1");
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+}
+
+TEST_F(EngineTest, JournalModeOfTheStoreIsKept) {
+  RunSql(Store(), std::string("PRAGMA journal_mode=WAL;") + kClaimTableSql);
+  auto connection = Connect();
+  Update(*connection, kUpdatePrimary);
+  connection.reset();
+  EXPECT_EQ(QueryText(Store(), "PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(EngineTest, ServerTypesWithoutLocalAccessAreRefused) {
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { Connect(engine::kRemoteServer); }, &text), engine::kNoRemoteServer);
+  EXPECT_NE(text.find("No remote server"), std::string::npos) << text;
+  EXPECT_EQ(CodeOf([&] { Connect(engine::kLocalServer); }), 0);
+  EXPECT_EQ(CodeOf([&] { Connect(0); }), 0);
+}
+
+TEST_F(EngineTest, ConnectPathLongerThan254CharactersIsRefusedNotCut) {
+  // A folder whose path is exactly 254 characters long, and one more below.
+  std::string base = folder.path().string() + "/";
+  auto exact = std::filesystem::path(base + std::string(254 - base.size(), 'p'));
+  std::filesystem::create_directory(exact);
+  EXPECT_EQ(CodeOf([&] { Connection::Connect(exact.string(), 3, "", ""); }), 0);
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { Connection::Connect(exact.string() + "x", 3, "", ""); }, &text),
+            engine::kConnectPathTooLong);
+  EXPECT_NE(text.find("255 characters"), std::string::npos) << text;
+}
+
+TEST_F(EngineTest, ResultHasColumnsInTableOrderWithTypesValuesAndNulls) {
+  RunSql(Store(),
+         "CREATE TABLE T (\"Name\" CHAR(10), n INTEGER, r REAL, b BLOB);"
+         "INSERT INTO T VALUES ('ab' || char(0) || 'c', 7, 2.5, NULL)");
+  auto connection = Connect();
+  engine::Result result = connection->Prepare("SELECT * FROM T")->Open();
+  ASSERT_EQ(result.columns.size(), 4u);
+  EXPECT_EQ(result.columns[0].name, "Name");
+  EXPECT_EQ(result.columns[0].declaredType, "CHAR(10)");
+  EXPECT_EQ(result.columns[3].name, "b");
+  ASSERT_EQ(result.rows.size(), 1u);
+  const auto& row = result.rows[0];
+  EXPECT_EQ(row[0].bytes, std::string("ab\0c", 4));
+  EXPECT_EQ(row[1].integer, 7);
+  EXPECT_EQ(row[2].real, 2.5);
+  EXPECT_EQ(row[3].kind, engine::Value::Kind::Null);
+}
+
+TEST_F(EngineTest, TextWithASecondStatementIsRefused) {
+  RunSql(Store(), kClaimTableSql);
+  auto connection = Connect();
+  EXPECT_EQ(CodeOf([&] { connection->Prepare("DELETE FROM MWCLA; DROP TABLE MWCLA"); }),
+            engine::kStatementFailed);
+  EXPECT_EQ(CodeOf([&] { connection->Prepare("SELECT 1; -- done\r\n"); }), 0);
+}
+
+class DictionaryTest : public EngineTest {
+ protected:
+  void SetUp() override { MakeDictionary(Dictionary()); }
+  std::filesystem::path Dictionary() const { return folder.path() / "Practice.add"; }
+  int Login(const std::string& user, const std::string& password) {
+    return CodeOf([&] {
+      auto connection = Connection::Connect(Dictionary().string(), 3, user, password);
+      Update(*connection, kUpdatePrimary);
+    });
+  }
+};
+
+TEST_F(DictionaryTest, LoginIsCheckedAgainstTheSaltedHash) {
+  EXPECT_EQ(Login("adssys", "s3cret"), 0);
+  EXPECT_EQ(Login("AdsSys", "S3CRET"), engine::kLoginFailed);
+  EXPECT_EQ(Login("nobody", "s3cret"), engine::kLoginFailed);
+  EXPECT_EQ(Login("", ""), engine::kLoginFailed);
+  EXPECT_EQ(QueryText(Dictionary(),
+                      "SELECT count(*) FROM DictionaryUsers WHERE PasswordHash "
+                      "LIKE '%s3cret%'"),
+            "0");
+}
+
+TEST_F(DictionaryTest, MissingDictionaryIsRefusedAndNotCreated) {
+  auto missing = folder.path() / "Other.ADD";
+  EXPECT_EQ(CodeOf([&] { Connection::Connect(missing.string(), 3, "AdsSys", "s3cret"); }),
+            engine::kPathNotFound);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+}  // namespace
