@@ -52,7 +52,9 @@ void TApplication::Run() {
   } while (!terminated_);
 }
 
-void TApplication::Terminate() { QCoreApplication::postEvent(impl_.get(), new QEvent(kQuitRequest)); }
+void TApplication::Terminate() {
+  QCoreApplication::postEvent(impl_.get(), new QEvent(kQuitRequest));
+}
 
 bool TApplication::ModalLoop(const std::function<bool()>& finished) {
   for (;;) {

@@ -28,8 +28,8 @@ struct TDfmValue {
   Kind kind = Kind::Integer;
   std::int64_t integer = 0;
   double real = 0;
-  AnsiString text;                 // String, Identifier, Binary (the raw bytes)
-  std::vector<AnsiString> items;   // Set (identifiers), StringList (strings)
+  AnsiString text;                // String, Identifier, Binary (the raw bytes)
+  std::vector<AnsiString> items;  // Set (identifiers), StringList (strings)
 
   // Typed reads; each raises EReadError when the value is of another kind.
   std::int64_t AsInteger() const;
@@ -116,6 +116,7 @@ TComponentFactory FindComponentClass(const AnsiString& className);
 template <class T>
 struct TRegisterComponentClass {
   explicit TRegisterComponentClass(const char* className) {
-    RegisterComponentClass(className, [](TComponent* owner) -> TComponent* { return new T(owner); });
+    RegisterComponentClass(className,
+                           [](TComponent* owner) -> TComponent* { return new T(owner); });
   }
 };

@@ -272,7 +272,9 @@ void TWinControl::AlignControls() {
   aligning_ = false;
 }
 
-TRect TWinControl::AlignRect() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
+TRect TWinControl::AlignRect() const {
+  return TRect{0, 0, ClientWidth(), ClientHeight()};
+}
 
 void TWinControl::FontChanged() {
   TControl::FontChanged();
@@ -318,7 +320,9 @@ bool TWinControl::ReadProperty(const AnsiString& name, const TDfmValue& value,
   return true;
 }
 
-void TWinControl::InsertControl(TControl* control) { controls_.push_back(control); }
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+}
 
 void TWinControl::RemoveControl(TControl* control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());

@@ -10,18 +10,30 @@ namespace {
 
 const std::map<AnsiString, TColor>& ColorNames() {
   static const std::map<AnsiString, TColor> names = {
-      {"clBlack", clBlack},         {"clMaroon", clMaroon},
-      {"clGreen", clGreen},         {"clOlive", clOlive},
-      {"clNavy", clNavy},           {"clPurple", clPurple},
-      {"clTeal", clTeal},           {"clGray", clGray},
-      {"clSilver", clSilver},       {"clRed", clRed},
-      {"clLime", clLime},           {"clYellow", clYellow},
-      {"clBlue", clBlue},           {"clFuchsia", clFuchsia},
-      {"clAqua", clAqua},           {"clWhite", clWhite},
-      {"clWindow", clWindow},       {"clWindowText", clWindowText},
-      {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
-      {"clBtnFace", clBtnFace},     {"clBtnShadow", clBtnShadow},
-      {"clGrayText", clGrayText},   {"clBtnText", clBtnText},
+      {"clBlack", clBlack},
+      {"clMaroon", clMaroon},
+      {"clGreen", clGreen},
+      {"clOlive", clOlive},
+      {"clNavy", clNavy},
+      {"clPurple", clPurple},
+      {"clTeal", clTeal},
+      {"clGray", clGray},
+      {"clSilver", clSilver},
+      {"clRed", clRed},
+      {"clLime", clLime},
+      {"clYellow", clYellow},
+      {"clBlue", clBlue},
+      {"clFuchsia", clFuchsia},
+      {"clAqua", clAqua},
+      {"clWhite", clWhite},
+      {"clWindow", clWindow},
+      {"clWindowText", clWindowText},
+      {"clHighlight", clHighlight},
+      {"clHighlightText", clHighlightText},
+      {"clBtnFace", clBtnFace},
+      {"clBtnShadow", clBtnShadow},
+      {"clGrayText", clGrayText},
+      {"clBtnText", clBtnText},
       {"clBtnHighlight", clBtnHighlight},
   };
   return names;
@@ -121,9 +133,10 @@ bool TFont::ReadProperty(const AnsiString& property, const TDfmValue& value) {
     // The character set names an ANSI code page; text here is always UTF-8.
     SetCharset(value.kind == TDfmValue::Kind::Integer ? static_cast<int>(value.integer) : 1);
   } else if (property == "Style") {
-    static const std::map<AnsiString, TFontStyle> styles = {
-        {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline},
-        {"fsStrikeOut", fsStrikeOut}};
+    static const std::map<AnsiString, TFontStyle> styles = {{"fsBold", fsBold},
+                                                            {"fsItalic", fsItalic},
+                                                            {"fsUnderline", fsUnderline},
+                                                            {"fsStrikeOut", fsStrikeOut}};
     TFontStyles style;
     for (const AnsiString& item : value.AsSet()) {
       auto found = styles.find(item);
@@ -176,4 +189,6 @@ QString ToQString(const AnsiString& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-AnsiString FromQString(const QString& text) { return text.toUtf8().toStdString(); }
+AnsiString FromQString(const QString& text) {
+  return text.toUtf8().toStdString();
+}

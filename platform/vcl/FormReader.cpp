@@ -37,7 +37,9 @@ bool IsIdentifierStart(char c) {
 bool IsIdentifierPart(char c) {
   return IsIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.';
 }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 struct Token {
   enum class Kind { Identifier, Integer, Float, String, Symbol, End };
@@ -172,11 +174,10 @@ class Lexer {
     while (pos_ < text_.size() && IsDigit(text_[pos_])) token.text += text_[pos_++];
     if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E')) {
       token.kind = Token::Kind::Float;
-      while (pos_ < text_.size() &&
-             (IsDigit(text_[pos_]) || text_[pos_] == '.' || text_[pos_] == 'e' ||
-              text_[pos_] == 'E' ||
-              ((text_[pos_] == '-' || text_[pos_] == '+') &&
-               (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
+      while (pos_ < text_.size() && (IsDigit(text_[pos_]) || text_[pos_] == '.' ||
+                                     text_[pos_] == 'e' || text_[pos_] == 'E' ||
+                                     ((text_[pos_] == '-' || text_[pos_] == '+') &&
+                                      (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
         token.text += text_[pos_++];
       }
     }
@@ -274,8 +275,8 @@ class Reader : public TPropertyReader {
     return &root_;
   }
 
-  TComponent* CreateChild(const AnsiString& className, const AnsiString& name,
-                          TComponent* parent, int line) {
+  TComponent* CreateChild(const AnsiString& className, const AnsiString& name, TComponent* parent,
+                          int line) {
     TComponentFactory factory = FindComponentClass(className);
     if (factory == nullptr) lexer_.Fail(line, "Class " + className + " not found");
     TComponent* component = nullptr;
@@ -405,9 +406,8 @@ class Reader : public TPropertyReader {
 
   void ResolveReferences() {
     for (const PendingReference& reference : references_) {
-      TComponent* target = SameText(reference.target, root_.Name())
-                               ? &root_
-                               : root_.FindComponent(reference.target);
+      TComponent* target =
+          SameText(reference.target, root_.Name()) ? &root_ : root_.FindComponent(reference.target);
       if (target == nullptr) {
         lexer_.Fail(reference.line, "Error reading " + reference.where + ": Component " +
                                         reference.target + " not found");

@@ -87,9 +87,13 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, MakeHandle(new Window(thi
 
 TForm::~TForm() = default;
 
-void TForm::Show() { SetVisible(true); }
+void TForm::Show() {
+  SetVisible(true);
+}
 
-void TForm::Hide() { SetVisible(false); }
+void TForm::Hide() {
+  SetVisible(false);
+}
 
 void TForm::VisibleChanged() {
   QWidget* window = WidgetOf(this);
@@ -153,8 +157,8 @@ void TForm::PlaceOnScreen() {
 // fills the screen.
 void TForm::ApplySizeConstraints() {
   QWidget* window = WidgetOf(this);
-  bool fixed = border_style_ != bsSizeable && border_style_ != bsSizeToolWin &&
-               window_state_ != wsMaximized;
+  bool fixed =
+      border_style_ != bsSizeable && border_style_ != bsSizeToolWin && window_state_ != wsMaximized;
   if (fixed) {
     window->setFixedSize(Width(), Height());
   } else {
@@ -200,9 +204,13 @@ void TForm::SetWindowState(TWindowState state) {
   }
 }
 
-void TForm::SetClientWidth(int width) { SetWidth(width); }
+void TForm::SetClientWidth(int width) {
+  SetWidth(width);
+}
 
-void TForm::SetClientHeight(int height) { SetHeight(height); }
+void TForm::SetClientHeight(int height) {
+  SetHeight(height);
+}
 
 void TForm::BoundsChanged() {
   QWidget* window = WidgetOf(this);
@@ -213,7 +221,9 @@ void TForm::BoundsChanged() {
   }
 }
 
-void TForm::CaptionChanged() { WidgetOf(this)->setWindowTitle(ToQString(Caption())); }
+void TForm::CaptionChanged() {
+  WidgetOf(this)->setWindowTitle(ToQString(Caption()));
+}
 
 void TForm::Close() {
   if (modal_) {
@@ -241,8 +251,7 @@ TModalResult TForm::ShowModal() {
   return modal_result_;
 }
 
-bool TForm::ReadProperty(const AnsiString& name, const TDfmValue& value,
-                         TPropertyReader& reader) {
+bool TForm::ReadProperty(const AnsiString& name, const TDfmValue& value, TPropertyReader& reader) {
   if (name == "OnShow") {
     OnShow = reader.Method(value.AsIdentifier());
   } else if (name == "Position") {
@@ -263,7 +272,8 @@ bool TForm::ReadProperty(const AnsiString& name, const TDfmValue& value,
                                                   {"bsSizeToolWin", bsSizeToolWin}}));
   } else if (name == "WindowState") {
     SetWindowState(ReadEnum<TWindowState>(
-        value, {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}}));
+        value,
+        {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}}));
   } else if (name == "PixelsPerInch" || name == "TextHeight") {
     // Geometry is kept as stored, at 96 pixels per inch.
     value.AsInteger();

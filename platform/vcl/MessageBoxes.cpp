@@ -63,4 +63,6 @@ int TApplication::MessageBox(const AnsiString& Text, const AnsiString& Caption, 
   return choices.back().answer;
 }
 
-void ShowMessage(const AnsiString& Msg) { Application->MessageBox(Msg, AnsiString(), MB_OK); }
+void ShowMessage(const AnsiString& Msg) {
+  Application->MessageBox(Msg, AnsiString(), MB_OK);
+}

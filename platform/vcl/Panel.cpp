@@ -10,7 +10,8 @@ const TRegisterComponentClass<TPanel> registerPanel("TPanel");
 
 TBevelCut ReadBevel(const TDfmValue& value) {
   return ReadEnum<TBevelCut>(
-      value, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}});
+      value,
+      {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}});
 }
 
 }  // namespace
@@ -82,7 +83,9 @@ void TPanel::Changed() {
   WidgetOf(this)->update();
 }
 
-void TPanel::CaptionChanged() { WidgetOf(this)->update(); }
+void TPanel::CaptionChanged() {
+  WidgetOf(this)->update();
+}
 
 TRect TPanel::AlignRect() const {
   int inset = border_width_;
@@ -92,8 +95,7 @@ TRect TPanel::AlignRect() const {
   return TRect{rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset};
 }
 
-bool TPanel::ReadProperty(const AnsiString& name, const TDfmValue& value,
-                          TPropertyReader& reader) {
+bool TPanel::ReadProperty(const AnsiString& name, const TDfmValue& value, TPropertyReader& reader) {
   if (name == "BevelInner") {
     SetBevelInner(ReadBevel(value));
   } else if (name == "BevelOuter") {

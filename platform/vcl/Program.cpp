@@ -66,14 +66,16 @@ TGuiSession::~TGuiSession() {
   Application = nullptr;
 }
 
-const std::vector<AnsiString>& ProgramArguments() { return Arguments(); }
+const std::vector<AnsiString>& ProgramArguments() {
+  return Arguments();
+}
 
 AnsiString StartupFailureText(const AnsiString& className, const AnsiString& module,
                               const void* address, const AnsiString& message) {
   char where[32];
   std::snprintf(where, sizeof where, "%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(address));
-  AnsiString text = "Exception " + className + " in module " + module + " at " + where + ".\n" +
-                    message;
+  AnsiString text =
+      "Exception " + className + " in module " + module + " at " + where + ".\n" + message;
   if (!message.empty() && message.back() != '.') text += ".";
   return text;
 }

@@ -11,7 +11,9 @@ namespace {
 const TRegisterComponentClass<TLabel> registerLabel("TLabel");
 const TRegisterComponentClass<TButton> registerButton("TButton");
 
-QLabel* LabelOf(const TLabel* label) { return static_cast<QLabel*>(WidgetOf(label)); }
+QLabel* LabelOf(const TLabel* label) {
+  return static_cast<QLabel*>(WidgetOf(label));
+}
 
 }  // namespace
 
@@ -56,8 +58,7 @@ void TLabel::ColorChanged() {
   if (QLabel* label = LabelOf(this)) label->setAutoFillBackground(!ParentColor());
 }
 
-bool TLabel::ReadProperty(const AnsiString& name, const TDfmValue& value,
-                          TPropertyReader& reader) {
+bool TLabel::ReadProperty(const AnsiString& name, const TDfmValue& value, TPropertyReader& reader) {
   if (name == "AutoSize") {
     SetAutoSize(value.AsBoolean());
     return true;

@@ -1,7 +1,9 @@
 #include "platform/vcl/SysUtils.h"
 
 namespace {
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c; }
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c;
+}
 }  // namespace
 
 AnsiString UpperCase(const AnsiString& text) {

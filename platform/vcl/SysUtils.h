@@ -24,10 +24,10 @@ class Exception : public std::exception {
 };
 
 // Declares an exception class that only differs from its base by its name.
-#define CORVELLE_EXCEPTION_CLASS(Name, Base)          \
-  class Name : public Base {                          \
-   public:                                            \
-    using Base::Base;                                 \
+#define CORVELLE_EXCEPTION_CLASS(Name, Base)                \
+  class Name : public Base {                                \
+   public:                                                  \
+    using Base::Base;                                       \
     AnsiString ClassName() const override { return #Name; } \
   }
 

@@ -60,8 +60,7 @@ void TTimer::Fire() {
   });
 }
 
-bool TTimer::ReadProperty(const AnsiString& name, const TDfmValue& value,
-                          TPropertyReader& reader) {
+bool TTimer::ReadProperty(const AnsiString& name, const TDfmValue& value, TPropertyReader& reader) {
   if (name == "Enabled") {
     SetEnabled(value.AsBoolean());
   } else if (name == "Interval") {
