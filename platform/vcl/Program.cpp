@@ -9,15 +9,11 @@
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtControl.h"
+#include "platform/win/CommandLine.h"
 
 int ExitCode = 0;
 
 namespace {
-
-std::vector<AnsiString>& Arguments() {
-  static std::vector<AnsiString> arguments;
-  return arguments;
-}
 
 int ShowCommandFromEnvironment() {
   const char* text = std::getenv("CORVELLE_SHOW_COMMAND");
@@ -28,9 +24,9 @@ int ShowCommandFromEnvironment() {
 }
 
 AnsiString ModuleName() {
-  const std::vector<AnsiString>& arguments = ProgramArguments();
-  if (arguments.empty()) return "corvelle";
-  return std::filesystem::path(arguments.front()).filename().string();
+  const AnsiString program = win::ParamStr(0);
+  if (program.empty()) return "corvelle";
+  return std::filesystem::path(program).filename().string();
 }
 
 void ShowStartupFailure(const AnsiString& className, const AnsiString& message,
@@ -52,7 +48,7 @@ struct TGuiSession::Impl {
 };
 
 TGuiSession::TGuiSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-  Arguments().assign(argv, argv + argc);
+  win::SetCommandLine(argc, argv);
   if (QCoreApplication::instance() == nullptr) {
     impl_->toolkit = std::make_unique<QApplication>(argc, argv);
   }
@@ -64,10 +60,6 @@ TGuiSession::TGuiSession(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 TGuiSession::~TGuiSession() {
   delete Application;
   Application = nullptr;
-}
-
-const std::vector<AnsiString>& ProgramArguments() {
-  return Arguments();
 }
 
 AnsiString StartupFailureText(const AnsiString& className, const AnsiString& module,

@@ -32,9 +32,6 @@ class TGuiSession {
 // result is ExitCode.
 int RunProgram(int argc, char* argv[], const std::function<void()>& block);
 
-// The arguments the program was started with, the program's name first.
-const std::vector<AnsiString>& ProgramArguments();
-
 // The text of the start-up failure box for an exception of class
 // `className` with `message`, failing in `module` at `address`.
 AnsiString StartupFailureText(const AnsiString& className, const AnsiString& module,

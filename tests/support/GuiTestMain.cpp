@@ -1,9 +1,11 @@
-// Test main for GUI tests: one Qt application for the whole run.
+// Test main for GUI tests: one Qt application for the whole run, headless
+// unless the environment asks for another platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
