@@ -26,7 +26,7 @@ TEST(Startup, ABrokenDescriptionGivesTheApplicationErrorBoxAndStatusOne) {
   ASSERT_EQ(answerer.Seen().size(), 1u);
   const SeenModal& box = answerer.Seen()[0];
   EXPECT_EQ(box.caption, "Application Error");
-  std::string head = "Exception EReadError in module corvelle at ";
+  std::string head = "Exception EReadError in module vcl_tests at ";
   EXPECT_EQ(box.text.substr(0, head.size()), head);
   std::string tail =
       ".\nBroken.dfm(8): Error reading Label1.Captoin: Property Captoin does not exist.";
