@@ -48,6 +48,11 @@ const std::vector<AnsiString>& TDfmValue::AsSet() const {
   return items;
 }
 
+const std::vector<TDfmValue::Item>& TDfmValue::AsCollection() const {
+  if (kind != Kind::Collection) WrongKind("collection");
+  return collection;
+}
+
 const std::vector<AnsiString>& TDfmValue::AsStringList() const {
   if (kind != Kind::StringList) WrongKind("string list");
   return items;

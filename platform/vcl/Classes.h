@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/SysUtils.h"
@@ -23,13 +24,16 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // One property value as a form description stores it.
 struct TDfmValue {
-  enum class Kind { Integer, Float, String, Identifier, Set, StringList, Binary };
+  enum class Kind { Integer, Float, String, Identifier, Set, StringList, Binary, Collection };
+  // One `item ... end` of a collection: its properties in stored order.
+  using Item = std::vector<std::pair<AnsiString, TDfmValue>>;
 
   Kind kind = Kind::Integer;
   std::int64_t integer = 0;
   double real = 0;
   AnsiString text;                // String, Identifier, Binary (the raw bytes)
   std::vector<AnsiString> items;  // Set (identifiers), StringList (strings)
+  std::vector<Item> collection;   // Collection
 
   // Typed reads; each raises EReadError when the value is of another kind.
   std::int64_t AsInteger() const;
@@ -39,6 +43,7 @@ struct TDfmValue {
   bool AsBoolean() const;  // the identifiers True and False, any letter case
   const std::vector<AnsiString>& AsSet() const;
   const std::vector<AnsiString>& AsStringList() const;
+  const std::vector<Item>& AsCollection() const;
 };
 
 class TComponent;

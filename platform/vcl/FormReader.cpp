@@ -310,6 +310,10 @@ class Reader : public TPropertyReader {
     Token name = Expect(Token::Kind::Identifier, "Property name");
     ExpectSymbol("=");
     TDfmValue value = ReadValue();
+    ApplyProperty(component, name, value);
+  }
+
+  void ApplyProperty(TComponent* component, const Token& name, const TDfmValue& value) {
     where_ = component->Name() + "." + name.text;
     line_ = name.line;
     bool known = false;
@@ -351,6 +355,7 @@ class Reader : public TPropertyReader {
       case Token::Kind::Symbol:
         if (token.text == "[") return ReadSet();
         if (token.text == "(") return ReadList();
+        if (token.text == "<") return ReadCollection();
         if (token.text == "{") {
           value.kind = TDfmValue::Kind::Binary;
           value.text = lexer_.TakeBinary(token.line);
@@ -398,6 +403,25 @@ class Reader : public TPropertyReader {
         value.items.push_back(item.text);
       } else {
         lexer_.Fail(item.line, "')' expected");
+      }
+    }
+    lexer_.Take();
+    return value;
+  }
+
+  // < item Name = value ... end item ... end >
+  TDfmValue ReadCollection() {
+    TDfmValue value;
+    value.kind = TDfmValue::Kind::Collection;
+    while (!IsSymbol(lexer_.Peek(), ">")) {
+      Token keyword = Expect(Token::Kind::Identifier, "item");
+      if (!SameText(keyword.text, "item")) lexer_.Fail(keyword.line, "item expected");
+      TDfmValue::Item& item = value.collection.emplace_back();
+      for (;;) {
+        Token name = Expect(Token::Kind::Identifier, "Property name");
+        if (SameText(name.text, "end")) break;
+        ExpectSymbol("=");
+        item.emplace_back(name.text, ReadValue());
       }
     }
     lexer_.Take();

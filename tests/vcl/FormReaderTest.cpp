@@ -98,6 +98,14 @@ TEST_F(FormReaderTest, ReadsEveryKindOfValue) {
       "    Data = {\n"
       "      0A0B\n"
       "      FF}\n"
+      "    NoParams = <>\n"
+      "    Params = <\n"
+      "      item\n"
+      "        Name = 'Chart'\n"
+      "        Size = 8\n"
+      "      end\n"
+      "      item\n"
+      "      end>\n"
       "  end\n"
       "end\n");
   const auto& v = Rec1->values;
@@ -113,6 +121,14 @@ TEST_F(FormReaderTest, ReadsEveryKindOfValue) {
   EXPECT_EQ(v.at("SQL.Strings").AsStringList(),
             (std::vector<AnsiString>{"Select *", "From MWDBLIST"}));
   EXPECT_EQ(v.at("Data").text, AnsiString("\x0A\x0B\xFF", 3));
+  EXPECT_TRUE(v.at("NoParams").AsCollection().empty());
+  const auto& params = v.at("Params").AsCollection();
+  ASSERT_EQ(params.size(), 2u);
+  ASSERT_EQ(params[0].size(), 2u);
+  EXPECT_EQ(params[0][0].first, "Name");
+  EXPECT_EQ(params[0][0].second.AsString(), "Chart");
+  EXPECT_EQ(params[0][1].second.AsInteger(), 8);
+  EXPECT_TRUE(params[1].empty());
   EXPECT_EQ(root.Name(), "Root");
 }
 
