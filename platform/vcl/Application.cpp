@@ -1,0 +1,96 @@
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/QtControl.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::User + 0x5C1);
+
+}  // namespace
+
+// Receives the posted quit request: whichever loop retrieves it sets the
+// termination flag.
+struct TApplication::Impl : QObject {
+  explicit Impl(TApplication* a) : application(a) {}
+  bool event(QEvent* event) override {
+    if (event->type() != kQuitRequest) return QObject::event(event);
+    application->terminated_ = true;
+    return true;
+  }
+  TApplication* application;
+};
+
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), impl_(std::make_unique<Impl>(this)) {
+  title_ = FromQString(QCoreApplication::applicationName());
+}
+
+TApplication::~TApplication() {
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (auto* form = dynamic_cast<TForm*>(Components(i))) {
+      if (QWidget* window = WidgetOf(form)) window->hide();
+    }
+  }
+}
+
+void TApplication::Run() {
+  if (main_form_ != nullptr) {
+    if (show_command_ == SW_SHOWMINNOACTIVE) {
+      main_form_->ShowMinimizedUntilRestored();
+    } else {
+      if (show_command_ == SW_SHOWMAXIMIZED) main_form_->SetWindowState(wsMaximized);
+      main_form_->Show();
+    }
+  }
+  do {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  } while (!terminated_);
+}
+
+void TApplication::Terminate() {
+  QCoreApplication::postEvent(impl_.get(), new QEvent(kQuitRequest));
+}
+
+bool TApplication::ModalLoop(const std::function<bool()>& finished) {
+  for (;;) {
+    if (finished()) return true;
+    if (terminated_) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void TApplication::Dispatch(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (...) {
+    HandleException(nullptr);
+  }
+}
+
+void TApplication::HandleException(TObject*) {
+  try {
+    throw;
+  } catch (const EAbort&) {
+    // The silent exception.
+  } catch (const Exception& e) {
+    ShowException(e);
+  } catch (const std::exception& e) {
+    ShowException(Exception(e.what()));
+  } catch (...) {
+    ShowException(Exception("Unknown exception"));
+  }
+}
+
+void TApplication::ShowException(const Exception& exception) {
+  MessageBox(ExceptionBoxText(exception.Message()), title_, MB_OK | MB_ICONSTOP);
+}
+
+AnsiString ExceptionBoxText(const AnsiString& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}

@@ -1,0 +1,297 @@
+#include "platform/vcl/Forms.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/vcl/DfmEnum.h"
+#include "platform/vcl/QtControl.h"
+#include "platform/vcl/QtModal.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+// The enabled, visible button of `control` or below it for which `wanted`
+// holds; nullptr if none.
+TButton* FindButton(TWinControl* control, bool (TButton::*wanted)() const) {
+  for (int i = 0; i < control->ControlCount(); ++i) {
+    TControl* child = control->Controls(i);
+    if (auto* button = dynamic_cast<TButton*>(child)) {
+      if ((button->*wanted)() && button->Enabled() && button->Showing()) return button;
+    }
+    if (auto* container = dynamic_cast<TWinControl*>(child)) {
+      if (TButton* found = FindButton(container, wanted)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The top-level window of a form: its close box and keys come back to the
+// form, and the first restore of a program started minimised shows it.
+struct TForm::Window : QWidget {
+  explicit Window(TForm* f) : QWidget(nullptr, Qt::Window), form(f) {}
+
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    Application->Dispatch([this] { form->Close(); });
+  }
+
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && form->show_on_restore_ && !isMinimized()) {
+      form->show_on_restore_ = false;
+      QTimer::singleShot(0, this, [this] { form->FirstRestore(); });
+    }
+  }
+
+  // Enter and Escape press the stored default and cancel buttons; a focused
+  // button takes Enter itself first.
+  void keyPressEvent(QKeyEvent* event) override {
+    TButton* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      button = FindButton(form, &TButton::Default);
+    } else if (event->key() == Qt::Key_Escape) {
+      button = FindButton(form, &TButton::Cancel);
+    }
+    if (button == nullptr) {
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    Application->Dispatch([button] { button->Click(); });
+  }
+
+  TForm* form;
+};
+
+TModalResult ReadModalResult(const TDfmValue& value) {
+  if (value.kind == TDfmValue::Kind::Integer) return static_cast<TModalResult>(value.integer);
+  return ReadEnum<TModalResult>(value, {{"mrNone", mrNone},
+                                        {"mrOk", mrOk},
+                                        {"mrCancel", mrCancel},
+                                        {"mrAbort", mrAbort},
+                                        {"mrRetry", mrRetry},
+                                        {"mrIgnore", mrIgnore},
+                                        {"mrYes", mrYes},
+                                        {"mrNo", mrNo}});
+}
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, MakeHandle(new Window(this))) {
+  SetVisible(false);
+  SetColor(clBtnFace);
+  TControl::SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm() = default;
+
+void TForm::Show() {
+  SetVisible(true);
+}
+
+void TForm::Hide() {
+  SetVisible(false);
+}
+
+void TForm::VisibleChanged() {
+  QWidget* window = WidgetOf(this);
+  if (!Visible()) {
+    window->hide();
+    return;
+  }
+  if (window->isVisible() && !window->isMinimized()) return;
+  DoShow();
+  if (!Visible()) return;  // the show handler hid the form again
+  PlaceOnScreen();
+  ApplySizeConstraints();
+  switch (window_state_) {
+    case wsMaximized:
+      window->showMaximized();
+      break;
+    case wsMinimized:
+      window->showMinimized();
+      break;
+    default:
+      window->showNormal();
+      break;
+  }
+}
+
+void TForm::DoShow() {
+  if (OnShow) Application->Dispatch([this] { OnShow(this); });
+}
+
+void TForm::ShowMinimizedUntilRestored() {
+  window_state_ = wsMinimized;
+  show_on_restore_ = true;
+  QWidget* window = WidgetOf(this);
+  window->setAttribute(Qt::WA_ShowWithoutActivating);
+  window->showMinimized();
+}
+
+void TForm::FirstRestore() {
+  QWidget* window = WidgetOf(this);
+  window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  window->hide();
+  window_state_ = wsNormal;
+  SetVisible(false);
+  Show();
+}
+
+void TForm::PlaceOnScreen() {
+  if (position_ != poScreenCenter && position_ != poDesktopCenter &&
+      position_ != poMainFormCenter && position_ != poOwnerFormCenter) {
+    return;
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect area = screen->availableGeometry();
+  QWidget* window = WidgetOf(this);
+  window->move(area.x() + (area.width() - window->width()) / 2,
+               area.y() + (area.height() - window->height()) / 2);
+}
+
+// A single or dialog frame cannot be resized by dragging; maximising still
+// fills the screen.
+void TForm::ApplySizeConstraints() {
+  QWidget* window = WidgetOf(this);
+  bool fixed =
+      border_style_ != bsSizeable && border_style_ != bsSizeToolWin && window_state_ != wsMaximized;
+  if (fixed) {
+    window->setFixedSize(Width(), Height());
+  } else {
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+  border_style_ = style;
+  QWidget* window = WidgetOf(this);
+  Qt::WindowFlags flags = Qt::Window;
+  if (style == bsNone) flags |= Qt::FramelessWindowHint;
+  if (style == bsDialog) flags = Qt::Dialog;
+  if (style == bsToolWindow || style == bsSizeToolWin) flags = Qt::Tool;
+  bool shown = window->isVisible();
+  window->setWindowFlags(flags);
+  if (shown) window->show();
+  ApplySizeConstraints();
+}
+
+TWindowState TForm::WindowState() const {
+  QWidget* window = WidgetOf(this);
+  if (window->isVisible()) {
+    if (window->isMinimized()) return wsMinimized;
+    if (window->isMaximized()) return wsMaximized;
+    return wsNormal;
+  }
+  return window_state_;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  window_state_ = state;
+  ApplySizeConstraints();
+  QWidget* window = WidgetOf(this);
+  if (!window->isVisible()) return;
+  if (state == wsMaximized) {
+    window->showMaximized();
+  } else if (state == wsMinimized) {
+    window->showMinimized();
+  } else {
+    window->showNormal();
+  }
+}
+
+void TForm::SetClientWidth(int width) {
+  SetWidth(width);
+}
+
+void TForm::SetClientHeight(int height) {
+  SetHeight(height);
+}
+
+void TForm::BoundsChanged() {
+  QWidget* window = WidgetOf(this);
+  if (position_ == poDesigned) window->move(Left(), Top());
+  if (window_state_ != wsMaximized) {
+    ApplySizeConstraints();
+    window->resize(Width(), Height());
+  }
+}
+
+void TForm::CaptionChanged() {
+  WidgetOf(this)->setWindowTitle(ToQString(Caption()));
+}
+
+void TForm::Close() {
+  if (modal_) {
+    modal_result_ = mrCancel;
+  } else if (Application != nullptr && Application->MainForm() == this) {
+    Application->Terminate();
+  } else {
+    Hide();
+  }
+}
+
+TModalResult TForm::ShowModal() {
+  modal_result_ = mrNone;
+  modal_ = true;
+  struct EndModal {
+    TForm* form;
+    ~EndModal() {
+      form->modal_ = false;
+      form->Hide();
+    }
+  } end{this};
+  bool finished = RunModal(
+      *WidgetOf(this), [this] { return modal_result_ != mrNone; }, [this] { Show(); });
+  if (!finished) modal_result_ = mrCancel;
+  return modal_result_;
+}
+
+bool TForm::ReadProperty(const AnsiString& name, const TDfmValue& value, TPropertyReader& reader) {
+  if (name == "OnShow") {
+    OnShow = reader.Method(value.AsIdentifier());
+  } else if (name == "Position") {
+    SetPosition(ReadEnum<TPosition>(value, {{"poDesigned", poDesigned},
+                                            {"poDefault", poDefault},
+                                            {"poDefaultPosOnly", poDefaultPosOnly},
+                                            {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                            {"poScreenCenter", poScreenCenter},
+                                            {"poDesktopCenter", poDesktopCenter},
+                                            {"poMainFormCenter", poMainFormCenter},
+                                            {"poOwnerFormCenter", poOwnerFormCenter}}));
+  } else if (name == "BorderStyle") {
+    SetBorderStyle(ReadEnum<TBorderStyle>(value, {{"bsNone", bsNone},
+                                                  {"bsSingle", bsSingle},
+                                                  {"bsSizeable", bsSizeable},
+                                                  {"bsDialog", bsDialog},
+                                                  {"bsToolWindow", bsToolWindow},
+                                                  {"bsSizeToolWin", bsSizeToolWin}}));
+  } else if (name == "WindowState") {
+    SetWindowState(ReadEnum<TWindowState>(
+        value,
+        {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}}));
+  } else if (name == "PixelsPerInch" || name == "TextHeight") {
+    // Geometry is kept as stored, at 96 pixels per inch.
+    value.AsInteger();
+  } else if (name == "OldCreateOrder") {
+    value.AsBoolean();
+  } else {
+    return TWinControl::ReadProperty(name, value, reader);
+  }
+  return true;
+}
+
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  ApplyTabOrder();
+}
+
+void TForm::ReadDescription(const AnsiString& fileName) {
+  const AnsiString* text = FindFormDescription(fileName);
+  if (text == nullptr) throw EReadError("Resource " + fileName + " not found");
+  ReadComponentDescription(*this, published_, fileName, *text);
+}

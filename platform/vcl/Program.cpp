@@ -1,0 +1,97 @@
+#include "platform/vcl/Program.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/QtControl.h"
+
+int ExitCode = 0;
+
+namespace {
+
+std::vector<AnsiString>& Arguments() {
+  static std::vector<AnsiString> arguments;
+  return arguments;
+}
+
+int ShowCommandFromEnvironment() {
+  const char* text = std::getenv("CORVELLE_SHOW_COMMAND");
+  if (text == nullptr || *text == '\0') return SW_SHOWDEFAULT;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  return *end == '\0' ? static_cast<int>(value) : SW_SHOWDEFAULT;
+}
+
+AnsiString ModuleName() {
+  const std::vector<AnsiString>& arguments = ProgramArguments();
+  if (arguments.empty()) return "corvelle";
+  return std::filesystem::path(arguments.front()).filename().string();
+}
+
+void ShowStartupFailure(const AnsiString& className, const AnsiString& message,
+                        const void* address) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                  ToQString(StartupFailureText(className, ModuleName(), address, message)),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  // Task-modal: the program's windows take no input while it is open. The
+  // application object's loop may have ended already, so Qt's own runs it.
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+}  // namespace
+
+struct TGuiSession::Impl {
+  std::unique_ptr<QApplication> toolkit;
+};
+
+TGuiSession::TGuiSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  Arguments().assign(argv, argv + argc);
+  if (QCoreApplication::instance() == nullptr) {
+    impl_->toolkit = std::make_unique<QApplication>(argc, argv);
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  Application = new TApplication(nullptr);
+  Application->SetShowCommand(ShowCommandFromEnvironment());
+}
+
+TGuiSession::~TGuiSession() {
+  delete Application;
+  Application = nullptr;
+}
+
+const std::vector<AnsiString>& ProgramArguments() {
+  return Arguments();
+}
+
+AnsiString StartupFailureText(const AnsiString& className, const AnsiString& module,
+                              const void* address, const AnsiString& message) {
+  char where[32];
+  std::snprintf(where, sizeof where, "%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(address));
+  AnsiString text =
+      "Exception " + className + " in module " + module + " at " + where + ".\n" + message;
+  if (!message.empty() && message.back() != '.') text += ".";
+  return text;
+}
+
+int RunProgram(int argc, char* argv[], const std::function<void()>& block) {
+  TGuiSession session(argc, argv);
+  // The exception carries no code address; the block's entry stands in.
+  const void* address = reinterpret_cast<const void*>(&RunProgram);
+  try {
+    block();
+  } catch (const Exception& e) {
+    ShowStartupFailure(e.ClassName(), e.Message(), address);
+    return 1;
+  } catch (const std::exception& e) {
+    ShowStartupFailure("Exception", e.what(), address);
+    return 1;
+  }
+  return ExitCode;
+}

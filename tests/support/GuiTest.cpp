@@ -1,0 +1,115 @@
+#include "GuiTest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/vcl/Forms.h"
+
+namespace corvelle_test {
+
+namespace {
+
+QString WithoutAccessKey(QString text) {
+  return text.remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+void PressEnter(QWidget* modal) {
+  QTest::keyClick(modal, Qt::Key_Return);
+}
+
+void PressEscape(QWidget* modal) {
+  QTest::keyClick(modal, Qt::Key_Escape);
+}
+
+void CloseWindow(QWidget* modal) {
+  modal->close();
+}
+
+Answer ClickButton(const std::string& text) {
+  return [text](QWidget* modal) {
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+      if (WithoutAccessKey(button->text()) == QString::fromStdString(text)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button \"" << text << "\" in \"" << Caption(modal) << "\"";
+    modal->close();
+  };
+}
+
+ModalAnswerer::ModalAnswerer(Answer fallback) : fallback_(std::move(fallback)) {
+  auto* timer = new QTimer;
+  timer_.reset(timer);
+  QObject::connect(timer, &QTimer::timeout, [this] { Poll(); });
+  timer->start(10);
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void ModalAnswerer::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) {
+    answered_ = nullptr;
+    return;
+  }
+  if (modal == answered_) return;
+  answered_ = modal;
+  SeenModal seen;
+  seen.caption = Caption(modal);
+  seen.text = BoxText(modal);
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    seen.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) {
+      seen.buttons.push_back(WithoutAccessKey(button->text()).toStdString());
+    }
+  }
+  TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+  seen.mainWindowVisible = main != nullptr && main->Showing();
+  seen_.push_back(seen);
+  Answer answer = fallback_;
+  if (!queued_.empty()) {
+    answer = std::move(queued_.front());
+    queued_.pop_front();
+  }
+  // Answer from a fresh event, not from inside the poll.
+  QTimer::singleShot(0, modal, [modal, answer] { answer(modal); });
+}
+
+std::string Caption(const QWidget* window) {
+  return window->windowTitle().toStdString();
+}
+
+std::string BoxText(const QWidget* window) {
+  auto* box = qobject_cast<const QMessageBox*>(window);
+  return box != nullptr ? box->text().toStdString() : std::string();
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(1);
+  }
+  return true;
+}
+
+void GuiTest::SetUp() {
+  static int argc = 1;
+  static char name[] = "corvelle-test";
+  static char* argv[] = {name, nullptr};
+  session_ = std::make_unique<TGuiSession>(argc, argv);
+}
+
+void GuiTest::TearDown() {
+  session_.reset();
+}
+
+}  // namespace corvelle_test

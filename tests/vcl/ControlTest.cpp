@@ -1,0 +1,95 @@
+// Geometry, fonts, colours and layout of controls built from descriptions.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+
+#include "GuiTest.h"
+#include "TestForms.h"
+#include "platform/vcl/QtControl.h"
+
+using namespace corvelle_test;
+
+namespace {
+
+class ControlTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Application->CreateForm(TestMain);
+    Application->CreateForm(TestDialog);
+  }
+};
+
+TEST_F(ControlTest, GrabbedFormHasItsStoredClientSizeAndShowsTheLabel) {
+  TestMain->Show();
+  QImage image = WidgetOf(TestMain)->grab().toImage();
+  EXPECT_EQ(image.size(), QSize(451, 97));
+  // The build filled in the description's setting.
+  EXPECT_EQ(TestMain->Label1->Caption(), "Hello from the build");
+  EXPECT_EQ(static_cast<QLabel*>(WidgetOf(TestMain->Label1))->text(), "Hello from the build");
+  QColor background = image.pixelColor(2, 2);
+  int inked = 0;
+  for (int x = 8; x < 8 + TestMain->Label1->Width(); ++x) {
+    for (int y = 8; y < 8 + TestMain->Label1->Height(); ++y) {
+      if (image.pixelColor(x, y) != background) ++inked;
+    }
+  }
+  EXPECT_GT(inked, 20);
+  EXPECT_EQ(image.pixelColor(8 + TestMain->Label1->Width() + 4, 12), background);
+}
+
+TEST_F(ControlTest, StoredGeometryAndFixedFrame) {
+  TestMain->Show();
+  QWidget* window = WidgetOf(TestMain);
+  EXPECT_EQ(window->minimumSize(), QSize(451, 97));
+  EXPECT_EQ(window->maximumSize(), QSize(451, 97));
+  EXPECT_EQ(WidgetOf(TestMain->Button1)->geometry(), QRect(368, 8, 75, 25));
+  EXPECT_EQ(WidgetOf(TestMain->Button2)->geometry(), QRect(368, 48, 75, 25));
+  // Centred on the screen, the stored Left and Top give way.
+  QRect screen = window->screen()->availableGeometry();
+  EXPECT_EQ(window->x(), screen.x() + (screen.width() - 451) / 2);
+}
+
+TEST_F(ControlTest, StoredSansFontBecomesAnInstalledSansFontOfThatPixelHeight) {
+  QFontInfo info(WidgetOf(TestMain->Label2)->font());
+  EXPECT_TRUE(QFontDatabase::hasFamily(info.family())) << info.family().toStdString();
+  EXPECT_NE(info.family(), "MS Sans Serif");
+  EXPECT_EQ(info.pixelSize(), 11);
+  EXPECT_FALSE(TestMain->Label2->ParentFont());
+  EXPECT_TRUE(TestMain->Label1->ParentFont());
+}
+
+TEST_F(ControlTest, LabelFontColourAndAutoSize) {
+  TLabel* label = TestMain->Label2;
+  label->Font().SetColor(clBlue);
+  EXPECT_EQ(WidgetOf(label)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(TestMain->Label1->Font().Color(), clWindowText);  // its own font only
+  int before = label->Width();
+  label->SetCaption("Processing Claims...");
+  EXPECT_GT(label->Width(), before);
+  EXPECT_EQ(label->Width(), WidgetOf(label)->sizeHint().width());
+}
+
+TEST_F(ControlTest, PanelsAlignTheirChildrenInsideTheBevels) {
+  TestDialog->Show();
+  EXPECT_EQ(WidgetOf(TestDialog->Panel1)->geometry(), QRect(0, 0, 410, 185));
+  // Outer bevel raised, inner lowered: the client area is 2 pixels in.
+  EXPECT_EQ(WidgetOf(TestDialog->Inner)->geometry(), QRect(2, 2, 406, 181));
+  TestDialog->SetBorderStyle(bsSizeable);
+  TestDialog->SetClientWidth(500);
+  EXPECT_EQ(TestDialog->Panel1->Width(), 500);
+  EXPECT_EQ(TestDialog->Inner->Width(), 496);
+}
+
+TEST_F(ControlTest, ButtonsTakeTheKeyboardInTabOrder) {
+  TestDialog->Show();
+  QWidget* ok = WidgetOf(TestDialog->Button1);
+  QWidget* cancel = WidgetOf(TestDialog->Button2);
+  EXPECT_EQ(ok->nextInFocusChain(), cancel);
+}
+
+}  // namespace
