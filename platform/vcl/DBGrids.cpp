@@ -225,6 +225,7 @@ struct TDBGrid::Impl : TDataLink {
   }
 
   void FitColumns() {
+    if (view == nullptr) return;
     for (int c = 0; c < model.columnCount({}); ++c) {
       view->resizeColumnToContents(c);
       if (view->columnWidth(c) > kWidestFittedColumn) view->setColumnWidth(c, kWidestFittedColumn);
