@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "platform/ads/AdsLoginDialog.h"
+
 namespace {
 
 TAdsLoginPrompt& Installed() {
-  static TAdsLoginPrompt prompt;
+  static TAdsLoginPrompt prompt = AdsLoginDialog;
   return prompt;
 }
 

@@ -1,6 +1,7 @@
 // The login prompt that a connection to a data dictionary asks for its user
-// name and password. The platform's database login dialog installs itself
-// here; tests install their own.
+// name and password. The platform's database login dialog is installed from
+// the start (outside a GUI application it asks nothing); tests install their
+// own.
 #pragma once
 
 #include <functional>

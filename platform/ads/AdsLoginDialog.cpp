@@ -1,0 +1,66 @@
+#include "platform/ads/AdsLoginDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/QtControl.h"
+#include "platform/vcl/QtModal.h"
+
+namespace {
+
+// The dialog runs through the application object's modal loop, so it needs
+// both the toolkit's widgets and the application object.
+bool GuiRunning() {
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+         Application != nullptr;
+}
+
+}  // namespace
+
+bool AdsLoginDialog(const AnsiString& connectionName, AnsiString& userName, AnsiString& password) {
+  if (!GuiRunning()) return true;
+
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Database Login"));
+  dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+  auto* database = new QLabel(ToQString(connectionName));
+  database->setObjectName(QStringLiteral("database"));
+  database->setTextFormat(Qt::PlainText);
+  auto* user = new QLineEdit(ToQString(userName));
+  user->setObjectName(QStringLiteral("userName"));
+  auto* secret = new QLineEdit;
+  secret->setObjectName(QStringLiteral("password"));
+  secret->setEchoMode(QLineEdit::Password);
+
+  auto* fields = new QFormLayout;
+  fields->addRow(QStringLiteral("Database:"), database);
+  fields->addRow(QStringLiteral("&User Name:"), user);
+  fields->addRow(QStringLiteral("&Password:"), secret);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(fields);
+  layout->addWidget(buttons);
+
+  // The user name is usually known; the password is what is asked for.
+  (userName.empty() ? user : secret)->setFocus(Qt::OtherFocusReason);
+
+  if (ExecModal(dialog) != QDialog::Accepted) return false;
+  userName = FromQString(user->text());
+  password = FromQString(secret->text());
+  return true;
+}
