@@ -1,8 +1,15 @@
-// The program block: start-up, form creation and the message loop come with
-// the windowing layer; until then the program only says what it will be.
-#include <cstdio>
+// The program block: brings up the application, creates the main window and
+// then the practice chooser, and runs the message loop until the end.
+#include "forms/Unit1.h"
+#include "forms/frmChoosePracticefrm.h"
+#include "platform/vcl/Program.h"
 
-int main() {
-  std::puts("Corvelle: the practice chooser and main window are not built yet.");
-  return 0;
+int main(int argc, char* argv[]) {
+  return RunProgram(argc, argv, [] {
+    Application->Initialize();
+    Application->SetTitle("Corvelle");
+    Application->CreateForm(Form1);
+    Application->CreateForm(frmChoosePractice);
+    Application->Run();
+  });
 }
