@@ -41,7 +41,9 @@ std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_vie
     needle.push_back(static_cast<std::uint8_t>(u & 0xFF));
     needle.push_back(static_cast<std::uint8_t>(u >> 8));
   }
-  const auto found = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
+  // The last one: the program's own code may hold the same keys as literals,
+  // while the version block sits at the end of the executable.
+  const auto found = std::find_end(bytes.begin(), bytes.end(), needle.begin(), needle.end());
   return found == bytes.end() ? std::string::npos : static_cast<std::size_t>(found - bytes.begin());
 }
 

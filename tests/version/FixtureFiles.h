@@ -27,7 +27,7 @@ class ScratchFile {
   std::filesystem::path file_;
 };
 
-// The offset of the first occurrence of text as UTF-16LE; npos when absent.
+// The offset of the last occurrence of `text` as UTF-16LE, or npos.
 std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_view text);
 
 }  // namespace fixtures

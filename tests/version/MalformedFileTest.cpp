@@ -145,7 +145,8 @@ std::vector<Corruption> Corruptions() {
       {"ElfSectionRenamed", true,
        [](Bytes& b) {
          const char name[] = ".rsrc_version";
-         auto at = std::search(b.begin(), b.end(), name, name + sizeof name);
+         // The section-name table, not the reader's own copy of the name.
+         auto at = std::find_end(b.begin(), b.end(), name, name + sizeof name);
          ASSERT_NE(at, b.end());
          at[sizeof name - 2] = 'X';
        }},
