@@ -25,9 +25,10 @@ class TfrmChoosePractice : public TForm {
   void Button2Click(TObject* Sender);
   void GetSelectedPractice();
   void DBGrid1DblClick(TObject* Sender);
-  // Shows the chooser modally and returns the chosen practice's name and
-  // data path, both empty when the user left without a choice. On failure
-  // neither out argument is written.
+  // Shows the chooser modally and returns what the choice left in the
+  // fields: the chosen practice's name and data path, both empty after
+  // Exit/Cancel; the close box leaves the fields as an earlier call left
+  // them. On failure neither out argument is written.
   void ChoosePractice(bool AExitMode, AnsiString& ADatasetName, AnsiString& ADataPath);
 
  private:

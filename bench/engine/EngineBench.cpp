@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "ClaimStore.h"
 #include "platform/ads/AdsConnection.h"
 #include "platform/ads/AdsQuery.h"
+#include "tools/sample/SampleData.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -92,10 +92,14 @@ long PeakKilobytes(const fs::path& folder) {
   return kilobytes;
 }
 
+// The claim store of a one-practice sample prefix: the same claims for the
+// same count.
 fs::path MakePractice(const fs::path& work, long claims) {
-  fs::path master = work / ("master-" + std::to_string(claims) + ".sqlite");
-  MakeClaimStore(master, claims);
-  return master;
+  sample::SampleOptions options;
+  options.prefix = work / ("prefix-" + std::to_string(claims));
+  options.practices = 1;
+  options.claimsPerPractice = claims;
+  return sample::MakeSampleData(options).front().folder / "tables.sqlite";
 }
 
 }  // namespace

@@ -22,13 +22,6 @@ constexpr const char* kPracticeListSql =
     "INSERT INTO MWDBLIST VALUES ('Family Care', 'C:\\MediData\\FAMCARE\\', 1);"
     "INSERT INTO MWDBLIST VALUES ('Nelson Clinic', 'C:\\MediData\\NELSON\\', 2);";
 
-// A double click as the window system delivers it: press, release, then the
-// second press, which the toolkit turns into the double-click event.
-void DoubleClick(QWidget* target, Qt::MouseButton button, QPoint at) {
-  QWidget* window = target->window();
-  QTest::mouseDClick(window->windowHandle(), button, {}, target->mapTo(window, at));
-}
-
 class GridTest : public GuiTest {
  protected:
   void SetUp() override {

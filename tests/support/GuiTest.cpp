@@ -43,6 +43,11 @@ Answer ClickButton(const std::string& text) {
   };
 }
 
+void DoubleClick(QWidget* target, Qt::MouseButton button, QPoint at) {
+  QWidget* window = target->window();
+  QTest::mouseDClick(window->windowHandle(), button, {}, target->mapTo(window, at));
+}
+
 ModalAnswerer::ModalAnswerer(Answer fallback) : fallback_(std::move(fallback)) {
   auto* timer = new QTimer;
   timer_.reset(timer);

@@ -36,6 +36,11 @@ void PressEscape(QWidget* modal);
 void CloseWindow(QWidget* modal);
 Answer ClickButton(const std::string& text);
 
+// A double click as the window system delivers it, through `target`'s
+// window: press, release, then the second press, which the toolkit turns into
+// the double-click event.
+void DoubleClick(QWidget* target, Qt::MouseButton button, QPoint at);
+
 // While it lives, looks every 10 ms for an active modal window it has not
 // answered yet, records it and answers it: with the queued answers in turn,
 // then with `fallback`.
