@@ -29,6 +29,16 @@ void ArrangeEligible(const std::filesystem::path& store, std::array<int, 3> elig
   }
 }
 
+void ArrangeSecondStatementFailing(const std::filesystem::path& store,
+                                   std::array<int, 3> eligible) {
+  ArrangeEligible(store, eligible);
+  RunSql(store, "ALTER TABLE MWCLA DROP COLUMN " + InitialColumn(1));
+}
+
+void RestoreSecondInitialColumn(const std::filesystem::path& store) {
+  RunSql(store, "ALTER TABLE MWCLA ADD COLUMN " + InitialColumn(1) + " DATE");
+}
+
 int Eligible(const std::filesystem::path& store, int payer) {
   return std::stoi(QueryText(store, "SELECT count(*) FROM MWCLA WHERE " + EligibleWhere(payer)));
 }

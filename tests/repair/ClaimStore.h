@@ -14,6 +14,10 @@ std::string InitialColumn(int payer);
 // Leaves exactly eligible[payer] claims per payer with an empty initial
 // billing date and a billing date set; every other initial date is filled.
 void ArrangeEligible(const std::filesystem::path& store, std::array<int, 3> eligible);
+// As ArrangeEligible, then drops "Initial Billing Date 2", so that the
+// second statement fails; RestoreSecondInitialColumn adds it back, empty.
+void ArrangeSecondStatementFailing(const std::filesystem::path& store, std::array<int, 3> eligible);
+void RestoreSecondInitialColumn(const std::filesystem::path& store);
 // Claims whose initial billing date of that payer the repair would fill.
 int Eligible(const std::filesystem::path& store, int payer);
 

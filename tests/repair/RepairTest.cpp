@@ -104,8 +104,7 @@ TEST(Fix, FillsOnlyEmptyInitialDatesWhoseBillingDateIsSet) {
 TEST(Fix, FailingSecondStatementKeepsTheFirstsDatesAndSkipsTheThird) {
   SamplePrefix prefix;
   const auto store = prefix.Store(kFirstPractice);
-  ArrangeEligible(store, {3, 3, 3});
-  RunSql(store, "ALTER TABLE MWCLA DROP COLUMN \"Initial Billing Date 2\"");
+  ArrangeSecondStatementFailing(store, {3, 3, 3});
   ModalAnswerer answerer;
   answerer.Then(ClickButton("Ok"));
   std::string label2;

@@ -69,9 +69,16 @@ void PressExit() {
   Click(Form1->Button2);
 }
 
-TEST(UnattendedRun, RepairsOnceNoSoonerThanASecondAfterTheShowAndEnds) {
+class UnattendedRun : public ::testing::Test {
+ protected:
+  // Starts the program with the practice's data path; its exit status.
+  int Run() { return RunCorvelle({prefix.Practice(kPractice).dataPath}); }
+
   SamplePrefix prefix;
-  const auto store = prefix.Store(kPractice);
+  const std::filesystem::path store = prefix.Store(kPractice);
+};
+
+TEST_F(UnattendedRun, RepairsOnceNoSoonerThanASecondAfterTheShowAndEnds) {
   ArrangeEligible(store, {2, 1, 1});
   RepairRuns runs;
   MainWindowWatch watch;
@@ -83,7 +90,7 @@ TEST(UnattendedRun, RepairsOnceNoSoonerThanASecondAfterTheShowAndEnds) {
     label2Color = Form1->Label2->Font().Color();
     PressEscape(box);
   });
-  EXPECT_EQ(RunCorvelle({prefix.Practice(kPractice).dataPath}), 0);
+  EXPECT_EQ(Run(), 0);
   EXPECT_EQ(runs.Runs(), 1);
   EXPECT_GE(runs.First() - watch.State().at, std::chrono::milliseconds(1000));
   ASSERT_EQ(answerer.Seen().size(), 1u);
@@ -93,26 +100,23 @@ TEST(UnattendedRun, RepairsOnceNoSoonerThanASecondAfterTheShowAndEnds) {
   for (int payer = 0; payer < 3; ++payer) EXPECT_EQ(Eligible(store, payer), 0);
 }
 
-TEST(UnattendedRun, ExitDuringTheWaitRunsNoStatement) {
-  SamplePrefix prefix;
-  const auto store = prefix.Store(kPractice);
+TEST_F(UnattendedRun, ExitDuringTheWaitRunsNoStatement) {
   TempFolder folder;
   const auto before = folder.path() / "before.sqlite";
   std::filesystem::copy_file(store, before);
   RepairRuns runs;
   MainWindowWatch watch(PressExit);
-  EXPECT_EQ(RunCorvelle({prefix.Practice(kPractice).dataPath}), 2);
+  EXPECT_EQ(Run(), 2);
   EXPECT_EQ(runs.Runs(), 0);
   EXPECT_EQ(RowsDiffering(store, before), 0);
 }
 
-TEST(UnattendedRun, FailureKeepsTheProgramOpenAndExitThenGivesTwo) {
-  SamplePrefix prefix;
-  RunSql(prefix.Store(kPractice), "DROP TABLE MWCLA");
+TEST_F(UnattendedRun, FailureKeepsTheProgramOpenAndExitThenGivesTwo) {
+  RunSql(store, "DROP TABLE MWCLA");
   ModalAnswerer answerer;
   AfterFailure seen;
   answerer.Then(CloseThenLook(seen, PressExit));
-  EXPECT_EQ(RunCorvelle({prefix.Practice(kPractice).dataPath}), 2);
+  EXPECT_EQ(Run(), 2);
   ASSERT_EQ(answerer.Seen().size(), 1u);  // no second timer event
   EXPECT_EQ(answerer.Seen()[0].caption, "Corvelle");
   EXPECT_EQ(answerer.Seen()[0].text.rfind("updtPrimary: ", 0), 0u) << answerer.Seen()[0].text;
@@ -123,18 +127,15 @@ TEST(UnattendedRun, FailureKeepsTheProgramOpenAndExitThenGivesTwo) {
   EXPECT_FALSE(seen.terminated);
 }
 
-TEST(UnattendedRun, FixAfterAFailureRepairsAndStaysOpen) {
-  SamplePrefix prefix;
-  const auto store = prefix.Store(kPractice);
-  ArrangeEligible(store, {1, 1, 1});
-  RunSql(store, "ALTER TABLE MWCLA DROP COLUMN \"Initial Billing Date 2\"");
+TEST_F(UnattendedRun, FixAfterAFailureRepairsAndStaysOpen) {
+  ArrangeSecondStatementFailing(store, {1, 1, 1});
   ModalAnswerer answerer;
   AfterFailure seen;
   std::string label2;
   std::string expected;
   bool terminatedAfterFix = true;
   answerer.Then(CloseThenLook(seen, [&] {
-    RunSql(store, "ALTER TABLE MWCLA ADD COLUMN \"Initial Billing Date 2\" DATE");
+    RestoreSecondInitialColumn(store);
     // The first statement filled its date before the failure; the third has
     // its one still to fill.
     expected = std::to_string(Eligible(store, 1) + 1) + " dates updated.";
@@ -145,7 +146,7 @@ TEST(UnattendedRun, FixAfterAFailureRepairsAndStaysOpen) {
       PressExit();
     });
   }));
-  EXPECT_EQ(RunCorvelle({prefix.Practice(kPractice).dataPath}), 0);
+  EXPECT_EQ(Run(), 0);
   EXPECT_EQ(answerer.Seen()[0].text.rfind("updtSecondary: ", 0), 0u) << answerer.Seen()[0].text;
   ASSERT_EQ(answerer.Seen().size(), 2u);
   EXPECT_EQ(answerer.Seen()[1].text, "Process Completed.");
