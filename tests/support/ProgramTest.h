@@ -17,8 +17,8 @@
 
 namespace corvelle_test {
 
-// Sample options for a small, quick prefix: one practice per sample name
-// asked for, a few claims each.
+// Sample options for a small, quick prefix: `practices` sample practices of
+// `claims` claims each.
 sample::SampleOptions SmallSample(int practices = 3, int claims = 40);
 
 // A sample prefix in a fresh folder; WINEPREFIX names it until the end of
