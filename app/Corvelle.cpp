@@ -1,15 +1,8 @@
-// The program block: brings up the application, creates the main window and
-// then the practice chooser, and runs the message loop until the end.
-#include "forms/Unit1.h"
-#include "forms/frmChoosePracticefrm.h"
+// The program Corvelle: the program block in the program's frame, which
+// gives the exit status.
+#include "app/ProgramBlock.h"
 #include "platform/vcl/Program.h"
 
 int main(int argc, char* argv[]) {
-  return RunProgram(argc, argv, [] {
-    Application->Initialize();
-    Application->SetTitle("Corvelle");
-    Application->CreateForm(Form1);
-    Application->CreateForm(frmChoosePractice);
-    Application->Run();
-  });
+  return RunProgram(argc, argv, CorvelleProgramBlock);
 }
