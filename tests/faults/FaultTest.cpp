@@ -2,7 +2,6 @@
 // stays whole, each of the three columns is filled in every eligible row or in
 // none, nothing else changes, and a later Fix completes the repair.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -16,6 +15,7 @@
 #include "ChildProcess.h"
 #include "GuiTest.h"
 #include "RepairRun.h"
+#include "ScratchFolder.h"
 #include "StoreCheck.h"
 #include "forms/Unit1.h"
 #include "platform/engine/EngineTesting.h"
@@ -47,28 +47,13 @@ fs::path SampleStore() {
   return store;
 }
 
-std::int64_t PageCount(const fs::path& store) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &statement, nullptr);
-  const std::int64_t pages =
-      sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return pages;
-}
-
 class Faults : public corvelle_test::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    char pattern[] = "/tmp/corvelle-faults-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    folder_ = root_ / "LARGE";
+    folder_ = scratch_.path() / "LARGE";
     store_ = folder_ / "tables.sqlite";
-    before_ = root_ / "before.sqlite";
+    before_ = scratch_.path() / "before.sqlite";
     fs::create_directory(folder_);
     fs::copy_file(SampleStore(), store_);
     fs::copy_file(store_, before_);
@@ -78,9 +63,6 @@ class Faults : public corvelle_test::GuiTest {
     engine::SetLockWait(std::chrono::milliseconds(5000));
     engine::SetStorePageLimit(0);
     GuiTest::TearDown();
-    fs::permissions(folder_, fs::perms::owner_all);
-    fs::permissions(store_, fs::perms::owner_read | fs::perms::owner_write);
-    fs::remove_all(root_);
   }
 
   std::string DataPath() const { return folder_.string(); }
@@ -123,7 +105,8 @@ class Faults : public corvelle_test::GuiTest {
     ExpectFixCompletes(window);
   }
 
-  fs::path root_, folder_, store_, before_;
+  ScratchFolder scratch_{"corvelle-faults"};
+  fs::path folder_, store_, before_;
 };
 
 class KilledDuringStatement : public Faults, public ::testing::WithParamInterface<int> {};

@@ -134,6 +134,10 @@ StoreComparison CompareClaims(const std::filesystem::path& store,
   return comparison;
 }
 
+std::int64_t PageCount(const std::filesystem::path& store) {
+  return Db(store).Number("PRAGMA page_count");
+}
+
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

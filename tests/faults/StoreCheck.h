@@ -48,6 +48,9 @@ std::string IntegrityCheck(const std::filesystem::path& store);
 StoreComparison CompareClaims(const std::filesystem::path& store,
                               const std::filesystem::path& before, bool typesToo);
 
+// The pages the store holds now.
+std::int64_t PageCount(const std::filesystem::path& store);
+
 std::string FileBytes(const std::filesystem::path& file);
 
 }  // namespace repair_test

@@ -11,6 +11,7 @@
 
 #include "GuiTest.h"
 #include "RepairRun.h"
+#include "ScratchFolder.h"
 #include "StoreCheck.h"
 #include "tools/sample/SampleData.h"
 
@@ -27,18 +28,11 @@ std::uint64_t BaseSeed() {
 
 class RepairProperty : public corvelle_test::GuiTest {
  protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    char pattern[] = "/tmp/corvelle-property-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-  }
   void TearDown() override {
     unsetenv("WINEPREFIX");
     GuiTest::TearDown();
-    fs::remove_all(root_);
   }
-  fs::path root_;
+  ScratchFolder scratch_{"corvelle-property"};
 };
 
 TEST_F(RepairProperty, FixFillsExactlyTheEmptyInitialDatesWhoseBillingDateIsSet) {
@@ -53,7 +47,7 @@ TEST_F(RepairProperty, FixFillsExactlyTheEmptyInitialDatesWhoseBillingDateIsSet)
   };
   for (int round = 0; round < 6; ++round) {
     sample::SampleOptions options;
-    options.prefix = root_ / std::to_string(round);
+    options.prefix = scratch_.path() / std::to_string(round);
     options.practices = 1;
     options.claimsPerPractice = 1 + static_cast<std::int64_t>(draw() % 400);
     options.seed = draw();
