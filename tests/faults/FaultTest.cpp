@@ -222,8 +222,7 @@ TEST_P(BadStores, FailWithAClearErrorAndLoseNothing) {
 
   chmod(folder_.c_str(), 0755);
   chmod(store_.c_str(), 0644);
-  if (FileBytes(store_) != FileBytes(before_))
-    fs::copy_file(before_, store_, fs::copy_options::overwrite_existing);
+  fs::copy_file(before_, store_, fs::copy_options::overwrite_existing);
   ExpectNothingFilled();
   ExpectNextRunCompletes(window);
 }

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -139,8 +138,12 @@ std::int64_t PageCount(const std::filesystem::path& store) {
 }
 
 std::string FileBytes(const std::filesystem::path& file) {
+  // In one read: the stores are large, and a byte-wise read is slow in the
+  // sanitizer build.
   std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes(std::filesystem::file_size(file), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 }  // namespace repair_test
