@@ -5,6 +5,7 @@
 #include "platform/engine/Dictionary.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/StoreHandle.h"
+#include "platform/win/FileAccess.h"
 #include "platform/win/WindowsPath.h"
 
 namespace engine {
@@ -14,10 +15,19 @@ std::string Quoted(const std::filesystem::path& path) {
   return "'" + path.string() + "'";
 }
 
-// Opens an existing SQLite file for reading and writing; never creates one.
+// Whether the store may be written: the file and its folder (where the
+// journal goes) by their mode bits too, so that a store its owner made
+// read-only is not written by the superuser either.
+bool StoreWritable(const std::filesystem::path& file) {
+  return win::ModeAllows(file, true) && win::ModeAllows(file.parent_path(), true);
+}
+
+// Opens an existing SQLite file, for reading only when it may not be written;
+// never creates one.
 sqlite3* OpenStore(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
-  int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  const int mode = StoreWritable(file) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  int result = sqlite3_open_v2(file.c_str(), &db, mode, nullptr);
   if (result != SQLITE_OK) {
     std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(result);
     sqlite3_close_v2(db);
@@ -28,6 +38,7 @@ sqlite3* OpenStore(const std::filesystem::path& file) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_busy_timeout(db, static_cast<int>(LockWait().count()));
+  LimitPages(db);
   return db;
 }
 
@@ -75,6 +86,11 @@ void Connection::Impl::Fail(int code, int sqliteResult) const {
     throw Error(kLocked, "The table store " + Quoted(storeFile) +
                              " is locked by another program; gave up after waiting " +
                              std::to_string(LockWait().count()) + " milliseconds (" + reason + ")");
+  }
+  if ((sqliteResult & 0xff) == SQLITE_READONLY) {
+    throw Error(code, "The table store " + Quoted(storeFile) +
+                          " is read-only: the file or its folder may not be written (" + reason +
+                          ")");
   }
   throw Error(code, "The statement failed on the table store " + Quoted(storeFile) + ": " + reason);
 }

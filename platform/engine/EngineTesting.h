@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,5 +16,9 @@ void SetCountWithheld(std::function<bool(const std::string& sql)> predicate);
 // fails with kLocked (5 seconds unless changed). Applies to new connections.
 void SetLockWait(std::chrono::milliseconds wait);
 std::chrono::milliseconds LockWait();
+
+// The most pages a store may grow to on new connections, as a full disk
+// would stop it (SQLite's max_page_count); 0 lifts the limit.
+void SetStorePageLimit(std::int64_t pages);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "platform/engine/EngineTesting.h"
 
+#include <sqlite3.h>
+
 #include "platform/engine/StatementText.h"
+#include "platform/engine/StoreHandle.h"
 
 namespace engine {
 namespace {
@@ -13,6 +16,11 @@ std::function<bool(const std::string&)>& Withheld() {
 std::chrono::milliseconds& Wait() {
   static std::chrono::milliseconds wait{5000};
   return wait;
+}
+
+std::int64_t& PageLimit() {
+  static std::int64_t pages = 0;
+  return pages;
 }
 
 }  // namespace
@@ -31,6 +39,18 @@ void SetLockWait(std::chrono::milliseconds wait) {
 
 std::chrono::milliseconds LockWait() {
   return Wait();
+}
+
+void SetStorePageLimit(std::int64_t pages) {
+  PageLimit() = pages;
+}
+
+void LimitPages(sqlite3* db) {
+  if (PageLimit() <= 0) return;
+  // Its failure (a file that is no database) is left to the first statement
+  // to report, as it would be without the limit.
+  const std::string pragma = "PRAGMA max_page_count = " + std::to_string(PageLimit());
+  sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
 }  // namespace engine

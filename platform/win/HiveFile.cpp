@@ -11,23 +11,12 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/win/FileAccess.h"
 #include "platform/win/Prefix.h"
 #include "platform/win/RegistryHive.h"
 
 namespace win {
 namespace {
-
-bool InGroup(gid_t group) {
-  if (group == getegid()) return true;
-  const int count = getgroups(0, nullptr);
-  if (count <= 0) return false;
-  std::vector<gid_t> groups(static_cast<std::size_t>(count));
-  const int got = getgroups(count, groups.data());
-  for (int i = 0; i < got; ++i) {
-    if (groups[static_cast<std::size_t>(i)] == group) return true;
-  }
-  return false;
-}
 
 // The escaped form of a key path in a section line: components joined by
 // "\\", printable ASCII as it is, everything else as \x escapes.
@@ -81,15 +70,7 @@ std::filesystem::path UserHivePath() {
 bool HiveAllows(const std::filesystem::path& hive, bool writable) {
   struct stat info {};
   if (::stat(hive.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const int wanted = writable ? (R_OK | W_OK) : R_OK;
-  if (::access(hive.c_str(), wanted) != 0) return false;
-  mode_t read = S_IROTH, write = S_IWOTH;
-  if (info.st_uid == geteuid()) {
-    read = S_IRUSR, write = S_IWUSR;
-  } else if (InGroup(info.st_gid)) {
-    read = S_IRGRP, write = S_IWGRP;
-  }
-  return (info.st_mode & read) != 0 && (!writable || (info.st_mode & write) != 0);
+  return ModeAllows(hive, writable);
 }
 
 std::optional<std::string> ReadHiveText(const std::filesystem::path& hive) {
