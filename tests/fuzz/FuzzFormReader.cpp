@@ -99,6 +99,13 @@ class TFuzzForm : public TForm {
 
 }  // namespace
 
+// Fontconfig's caches, which the toolkit's font database fills once and
+// never frees, are still allocated when the process ends; the leak check
+// after each input is not affected.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   char prefix[] = "/tmp/corvelle-fuzz-prefix-XXXXXX";
   if (mkdtemp(prefix) == nullptr) std::abort();
