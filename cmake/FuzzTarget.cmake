@@ -8,8 +8,9 @@
 # writes there; corvelle_fuzz_seed_folder names it).
 #
 # With CORVELLE_FUZZ it builds fuzz_<name> for libFuzzer (tools/fuzz runs it).
-# Otherwise it builds fuzz_replay_<name> with a plain main, and the test of
-# the same name replays all three folders.
+# Otherwise it builds fuzz_replay_<name> with a plain main (compiled with
+# CORVELLE_REPLAY defined), and the test of the same name replays all three
+# folders. A libFuzzer dictionary for a target is tests/fuzz/<name>.dict.
 function(corvelle_fuzz_seed_folder variable name)
   set(${variable} ${CMAKE_CURRENT_BINARY_DIR}/seeds/${name} PARENT_SCOPE)
 endfunction()
@@ -30,6 +31,7 @@ function(corvelle_fuzz_target name)
   else()
     set(executable fuzz_replay_${name})
     add_executable(${executable} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/ReplayMain.cpp)
+    target_compile_definitions(${executable} PRIVATE CORVELLE_REPLAY)
     set(inputs ${PROJECT_SOURCE_DIR}/tests/fuzz)
     add_test(NAME ${executable}
              COMMAND ${executable} ${inputs}/corpus/${name} ${inputs}/crashes/${name} ${seeds})

@@ -1,6 +1,8 @@
 #include "platform/vcl/FormReader.h"
 
 #include <cctype>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/vcl/Controls.h"
@@ -39,6 +41,10 @@ bool IsIdentifierPart(char c) {
 }
 bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+// The value of a hexadecimal digit (which `c` must be).
+unsigned HexDigit(char c) {
+  return IsDigit(c) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
 }
 
 struct Token {
@@ -80,7 +86,7 @@ class Lexer {
     if (pos_ >= text_.size() || digits.size() % 2 != 0) Fail(line, "Invalid binary value");
     ++pos_;
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-      bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+      bytes += static_cast<char>(HexDigit(digits[i]) << 4 | HexDigit(digits[i + 1]));
     }
     return bytes;
   }
@@ -162,13 +168,18 @@ class Lexer {
     if (text_[pos_] == '-' || text_[pos_] == '+') token.text += text_[pos_++];
     if (pos_ < text_.size() && text_[pos_] == '$') {
       ++pos_;
-      AnsiString digits;
+      std::size_t start = pos_;
+      unsigned long long value = 0;
       while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_])) != 0) {
-        digits += text_[pos_++];
+        if (value > std::numeric_limits<unsigned long long>::max() >> 4) {
+          Fail(line_, "Number out of range");
+        }
+        value = value << 4 | HexDigit(text_[pos_++]);
       }
-      if (digits.empty()) Fail(line_, "Invalid number");
-      long long value = static_cast<long long>(std::stoull(digits, nullptr, 16));
-      token.text = std::to_string(token.text == "-" ? -value : value);
+      if (pos_ == start) Fail(line_, "Invalid number");
+      // In decimal with its sign, so that the range of the value is checked
+      // once, where every integer is.
+      token.text += std::to_string(value);
       return;
     }
     while (pos_ < text_.size() && IsDigit(text_[pos_])) token.text += text_[pos_++];
@@ -238,10 +249,29 @@ class Reader : public TPropertyReader {
     if (!IsSymbol(token, symbol)) lexer_.Fail(token.line, AnsiString("'") + symbol + "' expected");
   }
 
+  // Objects and collections nest by recursion, here and in the toolkit
+  // beneath the controls: real forms nest a few levels, a description that
+  // nests thousands would run out of stack.
+  static constexpr int kMaxNesting = 32;
+  class Nesting {
+   public:
+    Nesting(Reader& reader, int line, const char* what) : depth_(reader.depth_) {
+      if (depth_ == kMaxNesting) reader.lexer_.Fail(line, AnsiString(what) + " nested too deeply");
+      ++depth_;
+    }
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    int& depth_;
+  };
+
   // `parent` is the enclosing component; nullptr for the outer object.
   void ReadObject(TComponent* parent) {
     Token keyword = Expect(Token::Kind::Identifier, "object");
     if (!SameText(keyword.text, "object")) lexer_.Fail(keyword.line, "object expected");
+    Nesting nesting(*this, keyword.line, "Objects");
     AnsiString name;
     AnsiString className = Expect(Token::Kind::Identifier, "Class name").text;
     if (IsSymbol(lexer_.Peek(), ":")) {
@@ -332,17 +362,27 @@ class Reader : public TPropertyReader {
     }
   }
 
+  // A number the value types cannot hold is an error of the description.
+  template <class Parse>
+  auto InRange(const Token& number, Parse parse) {
+    try {
+      return parse(number.text);
+    } catch (const std::out_of_range&) {
+      lexer_.Fail(number.line, "Number out of range");
+    }
+  }
+
   TDfmValue ReadValue() {
     Token token = lexer_.Take();
     TDfmValue value;
     switch (token.kind) {
       case Token::Kind::Integer:
         value.kind = TDfmValue::Kind::Integer;
-        value.integer = std::stoll(token.text);
+        value.integer = InRange(token, [](const AnsiString& text) { return std::stoll(text); });
         return value;
       case Token::Kind::Float:
         value.kind = TDfmValue::Kind::Float;
-        value.real = std::stod(token.text);
+        value.real = InRange(token, [](const AnsiString& text) { return std::stod(text); });
         return value;
       case Token::Kind::String:
         value.kind = TDfmValue::Kind::String;
@@ -355,7 +395,7 @@ class Reader : public TPropertyReader {
       case Token::Kind::Symbol:
         if (token.text == "[") return ReadSet();
         if (token.text == "(") return ReadList();
-        if (token.text == "<") return ReadCollection();
+        if (token.text == "<") return ReadCollection(token.line);
         if (token.text == "{") {
           value.kind = TDfmValue::Kind::Binary;
           value.text = lexer_.TakeBinary(token.line);
@@ -410,7 +450,8 @@ class Reader : public TPropertyReader {
   }
 
   // < item Name = value ... end item ... end >
-  TDfmValue ReadCollection() {
+  TDfmValue ReadCollection(int line) {
+    Nesting nesting(*this, line, "Collections");
     TDfmValue value;
     value.kind = TDfmValue::Kind::Collection;
     while (!IsSymbol(lexer_.Peek(), ">")) {
@@ -451,6 +492,7 @@ class Reader : public TPropertyReader {
   std::vector<PendingReference> references_;
   AnsiString where_;
   int line_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace

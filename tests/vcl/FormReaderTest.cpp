@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "GuiTest.h"
@@ -84,6 +86,8 @@ TEST_F(FormReaderTest, ReadsEveryKindOfValue) {
       "  object Rec1: TRecorder\n"
       "    Count = -42\n"
       "    Mask = $1F\n"
+      "    Lowest = -$8000000000000000\n"
+      "    Highest = $7FFFFFFFFFFFFFFF\n"
       "    Ratio = 1.5\n"
       "    Text = 'It''s'#13#10'two lines' +\n"
       "      ' joined'\n"
@@ -111,6 +115,8 @@ TEST_F(FormReaderTest, ReadsEveryKindOfValue) {
   const auto& v = Rec1->values;
   EXPECT_EQ(v.at("Count").AsInteger(), -42);
   EXPECT_EQ(v.at("Mask").AsInteger(), 31);
+  EXPECT_EQ(v.at("Lowest").AsInteger(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(v.at("Highest").AsInteger(), std::numeric_limits<std::int64_t>::max());
   EXPECT_DOUBLE_EQ(v.at("Ratio").AsFloat(), 1.5);
   EXPECT_EQ(v.at("Text").AsString(), "It's\r\ntwo lines joined");
   EXPECT_EQ(v.at("Accent").AsString(), "caf\xC3\xA9");
@@ -169,6 +175,35 @@ TEST_F(FormReaderTest, CreatesInFileOrderAndBindsByName) {
   EXPECT_EQ(pings, 1);
 }
 
+// Nesting is read by recursion: past a fixed depth it is an error, not a
+// stack overflow.
+TEST_F(FormReaderTest, RefusesDeepNesting) {
+  auto objects = [](int depth) {
+    AnsiString text = "object Root: TRoot\n";
+    for (int i = 0; i < depth; ++i) text += "object TPanel\n";
+    for (int i = 0; i < depth; ++i) text += "end\n";
+    return text + "end\n";
+  };
+  Read(objects(31));
+  EXPECT_EQ(root.ComponentCount(), 31);
+  try {
+    Read(objects(32));
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Test.dfm(33): Objects nested too deeply");
+  }
+
+  PublishAll();
+  AnsiString collections = "object Root: TRoot\n  object Rec1: TRecorder\n    Params =";
+  for (int i = 0; i < 40; ++i) collections += " <item A =";
+  try {
+    Read(collections + " 1\n");
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Test.dfm(3): Collections nested too deeply");
+  }
+}
+
 struct BrokenCase {
   const char* what;
   const char* text;
@@ -217,6 +252,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnterminatedString",
                    "object Root: TRoot\n  object Label1: TLabel\n    Caption = 'open\n  end\nend\n",
                    "Test.dfm(3): Unterminated string"},
+        BrokenCase{"IntegerOutOfRange",
+                   "object Root: TRoot\n  object Rec1: TRecorder\n    Count = 9223372036854775808\n"
+                   "  end\nend\n",
+                   "Test.dfm(3): Number out of range"},
+        BrokenCase{"HexOutOfRange",
+                   "object Root: TRoot\n  object Rec1: TRecorder\n    Mask = -$8000000000000001\n"
+                   "  end\nend\n",
+                   "Test.dfm(3): Number out of range"},
+        BrokenCase{"HexTooLong",
+                   "object Root: TRoot\n  object Rec1: TRecorder\n    Mask = $10000000000000000\n"
+                   "  end\nend\n",
+                   "Test.dfm(3): Number out of range"},
+        BrokenCase{"FloatOutOfRange",
+                   "object Root: TRoot\n  object Rec1: TRecorder\n    Ratio = 1e999\n  end\nend\n",
+                   "Test.dfm(3): Number out of range"},
         BrokenCase{"MissingEnd", "object Root: TRoot\n  object Rec1: TRecorder\n  end\n",
                    "Test.dfm(4): end expected"},
         BrokenCase{"OtherRootClass", "object Root: TOther\nend\n",
