@@ -1,8 +1,9 @@
 #include "platform/vcl/FormReader.h"
 
 #include <cctype>
+#include <charconv>
 #include <limits>
-#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/Controls.h"
@@ -362,14 +363,19 @@ class Reader : public TPropertyReader {
     }
   }
 
-  // A number the value types cannot hold is an error of the description.
-  template <class Parse>
-  auto InRange(const Token& number, Parse parse) {
-    try {
-      return parse(number.text);
-    } catch (const std::out_of_range&) {
-      lexer_.Fail(number.line, "Number out of range");
+  // Numbers are read the same in every locale (the toolkit sets the user's);
+  // one the value types cannot hold is an error of the description.
+  template <class T>
+  T ParseNumber(const Token& number) {
+    std::string_view text = number.text;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) lexer_.Fail(number.line, "Number out of range");
+    if (error != std::errc() || end != text.data() + text.size()) {
+      lexer_.Fail(number.line, "Invalid number");
     }
+    return value;
   }
 
   TDfmValue ReadValue() {
@@ -378,11 +384,11 @@ class Reader : public TPropertyReader {
     switch (token.kind) {
       case Token::Kind::Integer:
         value.kind = TDfmValue::Kind::Integer;
-        value.integer = InRange(token, [](const AnsiString& text) { return std::stoll(text); });
+        value.integer = ParseNumber<std::int64_t>(token);
         return value;
       case Token::Kind::Float:
         value.kind = TDfmValue::Kind::Float;
-        value.real = InRange(token, [](const AnsiString& text) { return std::stod(text); });
+        value.real = ParseNumber<double>(token);
         return value;
       case Token::Kind::String:
         value.kind = TDfmValue::Kind::String;
