@@ -63,7 +63,6 @@ TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
 }
 
 TComponent::~TComponent() {
-  destroying_ = true;
   while (!components_.empty()) {
     delete components_.back();  // removes itself from components_
   }

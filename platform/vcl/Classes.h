@@ -79,9 +79,6 @@ class TComponent : public TObject {
   // An owned component by name, without regard to case; nullptr if none.
   TComponent* FindComponent(const AnsiString& name) const;
 
-  // True once the component's destruction has begun.
-  bool Destroying() const { return destroying_; }
-
   // Asks to be told (Notification with opRemove) when `other` is destroyed.
   void FreeNotification(TComponent* other);
 
@@ -107,7 +104,6 @@ class TComponent : public TObject {
   AnsiString name_;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> free_notifies_;
-  bool destroying_ = false;
 };
 
 // Classes that a form description may name, by class name.
