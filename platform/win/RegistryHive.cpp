@@ -26,6 +26,22 @@ int HexDigit(char c) {
   return -1;
 }
 
+std::size_t SkipBlanks(std::string_view line, std::size_t at) {
+  while (at < line.size() && IsBlank(line[at])) ++at;
+  return at;
+}
+
+// One to `most` hex digits; at ends past them.
+std::optional<std::uint32_t> HexDigits(std::string_view line, std::size_t& at, int most) {
+  std::uint32_t value = 0;
+  int digits = 0;
+  for (; digits < most && at < line.size() && HexDigit(line[at]) >= 0; ++digits) {
+    value = value * 16 + static_cast<std::uint32_t>(HexDigit(line[at++]));
+  }
+  if (digits == 0) return std::nullopt;
+  return value;
+}
+
 std::vector<std::u16string> SplitPath(std::u16string_view path) {
   std::vector<std::u16string> parts;
   while (!path.empty()) {
@@ -63,8 +79,7 @@ class HiveParser {
     std::string_view line;
     if (!NextLine(line) || line != "WINE REGISTRY Version 2") return std::nullopt;
     while (NextLine(line)) {
-      std::size_t at = 0;
-      while (at < line.size() && IsBlank(line[at])) ++at;
+      const std::size_t at = SkipBlanks(line, 0);
       if (at == line.size() || line[at] == ';' || line[at] == '#') continue;
       const bool ok = line[at] == '[' ? Section(line, at + 1) : Value(line, at);
       if (!ok) return std::nullopt;
@@ -134,13 +149,9 @@ class HiveParser {
           out += u'\v';
           break;
         case 'x': {
-          unsigned value = 0;
-          int digits = 0;
-          for (; digits < 4 && at < line.size() && HexDigit(line[at]) >= 0; ++digits) {
-            value = value * 16 + static_cast<unsigned>(HexDigit(line[at++]));
-          }
-          if (digits == 0) return std::nullopt;
-          out += static_cast<char16_t>(value);
+          const auto unit = HexDigits(line, at, 4);
+          if (!unit) return std::nullopt;
+          out += static_cast<char16_t>(*unit);
           break;
         }
         default:
@@ -164,7 +175,7 @@ class HiveParser {
   bool Section(std::string_view line, std::size_t at) {
     const auto path = Escaped(line, at, ']');
     if (!path) return false;
-    while (at < line.size() && IsBlank(line[at])) ++at;
+    at = SkipBlanks(line, at);
     while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
     if (!RestIsBlank(line, at)) return false;
     hive_.keys_.push_back({SplitPath(*path), {}});
@@ -183,7 +194,7 @@ class HiveParser {
     } else {
       return false;
     }
-    while (at < line.size() && IsBlank(line[at])) ++at;
+    at = SkipBlanks(line, at);
     if (at == line.size() || line[at] != '=') return false;
     auto value = Data(line, at + 1);
     if (!value) return false;
@@ -191,15 +202,10 @@ class HiveParser {
     return true;
   }
 
-  // One to eight hex digits; at ends past them.
+  // One to eight hex digits, as many as 32 bits hold; at ends past them.
   static std::optional<std::uint32_t> HexNumber(std::string_view line, std::size_t& at) {
-    std::uint32_t number = 0;
-    int digits = 0;
-    for (; at < line.size() && HexDigit(line[at]) >= 0; ++digits) {
-      if (digits == 8) return std::nullopt;
-      number = number * 16 + static_cast<std::uint32_t>(HexDigit(line[at++]));
-    }
-    if (digits == 0) return std::nullopt;
+    const auto number = HexDigits(line, at, 8);
+    if (at < line.size() && HexDigit(line[at]) >= 0) return std::nullopt;
     return number;
   }
 
@@ -244,21 +250,17 @@ class HiveParser {
   std::optional<RegistryValue> Bytes(std::string_view line, std::size_t at, DWORD type) {
     RegistryValue value{type, {}};
     for (;;) {
-      while (at < line.size() && IsBlank(line[at])) ++at;
+      at = SkipBlanks(line, at);
       if (at == line.size()) return value;
       if (line[at] == '\\') {
         if (!RestIsBlank(line, at + 1) || !NextLine(line)) return std::nullopt;
         at = 0;
         continue;
       }
-      unsigned byte = 0;
-      int digits = 0;
-      for (; digits < 2 && at < line.size() && HexDigit(line[at]) >= 0; ++digits) {
-        byte = byte * 16 + static_cast<unsigned>(HexDigit(line[at++]));
-      }
-      if (digits == 0) return std::nullopt;
-      value.Data.push_back(static_cast<std::uint8_t>(byte));
-      while (at < line.size() && IsBlank(line[at])) ++at;
+      const auto byte = HexDigits(line, at, 2);
+      if (!byte) return std::nullopt;
+      value.Data.push_back(static_cast<std::uint8_t>(*byte));
+      at = SkipBlanks(line, at);
       if (at < line.size() && line[at] == ',') {
         ++at;
       } else if (at < line.size() && line[at] != '\\') {
