@@ -50,8 +50,16 @@ class ResourceTree {
   ResourceTree(const BoundedFile& file, const SectionMap& sections, std::uint64_t rootRva)
       : file_(file), sections_(sections), rootRva_(rootRva) {}
 
+  // The bytes at an offset from the tree's root.
   std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t length) const {
-    const auto at = sections_.FileOffset(rootRva_ + offset, length);
+    return ReadAtRva(rootRva_ + offset, length);
+  }
+
+  // Data entries give the resource's address relative to the image, not to
+  // the tree.
+  std::optional<std::vector<std::uint8_t>> ReadAtRva(std::uint64_t rva,
+                                                     std::uint64_t length) const {
+    const auto at = sections_.FileOffset(rva, length);
     if (!at) return std::nullopt;
     return file_.Read(*at, length);
   }
@@ -98,9 +106,7 @@ std::optional<std::uint64_t> Subdirectory(const std::optional<Entry>& entry) {
   return entry->target & ~kSubdirectoryFlag;
 }
 
-std::optional<std::vector<std::uint8_t>> FindVersionData(const ResourceTree& tree,
-                                                         const SectionMap& sections,
-                                                         const BoundedFile& file) {
+std::optional<std::vector<std::uint8_t>> FindVersionData(const ResourceTree& tree) {
   // The tree has three levels, so a directory that points back at itself or
   // at its parent ends in a directory where a data entry belongs.
   const auto types = tree.Directory(0);
@@ -119,9 +125,7 @@ std::optional<std::vector<std::uint8_t>> FindVersionData(const ResourceTree& tre
   if (!dataEntry) return std::nullopt;
   const ByteView view(*dataEntry);
   const std::uint64_t length = std::min<std::uint64_t>(view.U32(4), kMaxVersionResource);
-  const auto at = sections.FileOffset(view.U32(0), length);
-  if (!at) return std::nullopt;
-  return file.Read(*at, length);
+  return tree.ReadAtRva(view.U32(0), length);
 }
 
 }  // namespace
@@ -161,7 +165,7 @@ std::optional<std::vector<std::uint8_t>> ReadPeVersionResource(const BoundedFile
   if (!table) return std::nullopt;
   const SectionMap sections(std::move(*table));
   const ResourceTree tree(file, sections, resourceRva);
-  return FindVersionData(tree, sections, file);
+  return FindVersionData(tree);
 }
 
 }  // namespace win
