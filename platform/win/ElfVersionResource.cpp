@@ -2,7 +2,6 @@
 // section header table and its name table lead to the section, whose bytes
 // are the version resource.
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "platform/win/VersionResource.h"

@@ -1,6 +1,6 @@
 // The hive file itself: where it is, who may use it, reading it and writing
 // it back with a new key.
-#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <vector>
 
 #include "platform/win/FileAccess.h"
 #include "platform/win/Prefix.h"
