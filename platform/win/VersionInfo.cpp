@@ -132,7 +132,7 @@ BOOL VerQueryValueA(const void* block, const char* subBlock, void** buffer, UINT
   // The caller's data is at least as long as the block's root claims plus
   // the room behind it: it came from GetFileVersionInfoA.
   const auto* bytes = static_cast<const std::uint8_t*>(block);
-  const std::uint64_t blockLength = std::uint64_t{bytes[0]} | (std::uint64_t{bytes[1]} << 8);
+  const std::uint64_t blockLength = ByteView({bytes, 2}).U16(0);
   const ByteView view({bytes, blockLength});
   const auto root = ReadRoot(view, blockLength);
   if (!root) return FALSE;
