@@ -116,8 +116,7 @@ void BindClaim(RowBinder& row, std::int64_t claimNumber, const SampleOptions& op
   const std::string chart = ChartNumber(patient);
   const std::int64_t created = random.Between(DaysOf(2004, 1, 1), DaysOf(2008, 12, 31));
   std::array<BillingDates, kPayers> dates;
-  for (int payer = 0; payer < kPayers; ++payer)
-    dates[payer] = DrawBillingDates(created, payer, options, random);
+  ForEachPayer([&](int p) { dates[p] = DrawBillingDates(created, p, options, random); });
   std::array<bool, kPayers> billed;
   std::array<bool, kPayers> insured;
   std::array<bool, kPayers> electronic;
