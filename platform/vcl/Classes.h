@@ -59,6 +59,16 @@ class TPropertyReader {
   // description has been read (references may point forward).
   virtual void ComponentReference(const AnsiString& name,
                                   std::function<void(TComponent*)> assign) = 0;
+  // As ComponentReference, for a component that must be a `T`; otherwise
+  // EReadError "'<name>' is not <what>".
+  template <class T, class Assign>
+  void TypedReference(const AnsiString& name, const char* what, Assign assign) {
+    ComponentReference(name, [name, what, assign](TComponent* component) {
+      auto* typed = dynamic_cast<T*>(component);
+      if (typed == nullptr) throw EReadError("'" + name + "' is not " + what);
+      assign(typed);
+    });
+  }
 };
 
 enum TOperation { opInsert, opRemove };

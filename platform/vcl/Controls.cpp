@@ -331,10 +331,7 @@ void TWinControl::RemoveControl(TControl* control) {
 void TWinControl::WidgetResized() {
   QWidget* widget = WidgetOf(this);
   if (widget == nullptr) return;
-  TControl* self = this;
-  if (self->width_ != widget->width() || self->height_ != widget->height()) {
-    self->width_ = widget->width();
-    self->height_ = widget->height();
-  }
+  width_ = widget->width();
+  height_ = widget->height();
   AlignControls();
 }

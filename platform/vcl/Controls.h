@@ -205,8 +205,8 @@ class TWinControl : public TControl {
 
   int ClientWidth() const { return Width(); }
   int ClientHeight() const { return Height(); }
-  virtual void SetClientWidth(int width) { SetWidth(width); }
-  virtual void SetClientHeight(int height) { SetHeight(height); }
+  void SetClientWidth(int width) { SetWidth(width); }
+  void SetClientHeight(int height) { SetHeight(height); }
 
   void SetFocus();
   bool Focused() const;

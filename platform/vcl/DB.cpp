@@ -203,12 +203,8 @@ void TDataSource::SetDataSet(TDataSet* dataSet) {
 bool TDataSource::ReadProperty(const AnsiString& name, const TDfmValue& value,
                                TPropertyReader& reader) {
   if (name == "DataSet") {
-    AnsiString target = value.AsIdentifier();
-    reader.ComponentReference(target, [this, target](TComponent* component) {
-      auto* dataSet = dynamic_cast<TDataSet*>(component);
-      if (dataSet == nullptr) throw EReadError("'" + target + "' is not a data set");
-      SetDataSet(dataSet);
-    });
+    reader.TypedReference<TDataSet>(value.AsIdentifier(), "a data set",
+                                    [this](TDataSet* dataSet) { SetDataSet(dataSet); });
     return true;
   }
   return TComponent::ReadProperty(name, value, reader);

@@ -337,12 +337,9 @@ void TDBGrid::ColorChanged() {
 bool TDBGrid::ReadProperty(const AnsiString& name, const TDfmValue& value,
                            TPropertyReader& reader) {
   if (name == "DataSource") {
-    AnsiString target = value.AsIdentifier();
-    reader.ComponentReference(target, [this, target](TComponent* component) {
-      auto* dataSource = dynamic_cast<TDataSource*>(component);
-      if (dataSource == nullptr) throw EReadError("'" + target + "' is not a data source");
-      SetDataSource(dataSource);
-    });
+    reader.TypedReference<TDataSource>(
+        value.AsIdentifier(), "a data source",
+        [this](TDataSource* dataSource) { SetDataSource(dataSource); });
   } else if (name == "ReadOnly") {
     SetReadOnly(value.AsBoolean());
   } else if (name == "OnDblClick") {

@@ -280,9 +280,8 @@ class Reader : public TPropertyReader {
       name = className;
       className = Expect(Token::Kind::Identifier, "Class name").text;
     }
-    TComponent* component = parent == nullptr ? OpenRoot(className, keyword.line)
+    TComponent* component = parent == nullptr ? OpenRoot(className, name, keyword.line)
                                               : CreateChild(className, name, parent, keyword.line);
-    if (!name.empty()) component->SetName(name);
     if (parent != nullptr) BindField(component, name, keyword.line);
     for (;;) {
       const Token& next = lexer_.Peek();
@@ -299,10 +298,12 @@ class Reader : public TPropertyReader {
     }
   }
 
-  TComponent* OpenRoot(const AnsiString& className, int line) {
+  // An unnamed outer object keeps the name the form already has.
+  TComponent* OpenRoot(const AnsiString& className, const AnsiString& name, int line) {
     if (className != root_.ClassName()) {
       lexer_.Fail(line, "Class " + className + " does not match " + root_.ClassName());
     }
+    if (!name.empty()) root_.SetName(name);
     return &root_;
   }
 

@@ -204,14 +204,6 @@ void TForm::SetWindowState(TWindowState state) {
   }
 }
 
-void TForm::SetClientWidth(int width) {
-  SetWidth(width);
-}
-
-void TForm::SetClientHeight(int height) {
-  SetHeight(height);
-}
-
 void TForm::BoundsChanged() {
   QWidget* window = WidgetOf(this);
   if (position_ == poDesigned) window->move(Left(), Top());

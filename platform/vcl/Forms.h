@@ -65,11 +65,6 @@ class TForm : public TWinControl {
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
 
-  int ClientWidth() const { return TWinControl::ClientWidth(); }
-  int ClientHeight() const { return TWinControl::ClientHeight(); }
-  void SetClientWidth(int width) override;
-  void SetClientHeight(int height) override;
-
   TNotifyEvent OnShow;
 
   bool ReadProperty(const AnsiString& name, const TDfmValue& value,
@@ -110,7 +105,6 @@ class TForm : public TWinControl {
   TPublishedMembers published_;
   TModalResult modal_result_ = mrNone;
   bool modal_ = false;
-  bool showing_now_ = false;
   bool show_on_restore_ = false;
   TPosition position_ = poDefaultPosOnly;
   TBorderStyle border_style_ = bsSizeable;

@@ -34,8 +34,11 @@ TEST(Component, OwnerDestroysLastCreatedFirstAndSiblingsHearOfIt) {
   Probe* first = MakeProbe(owner, "first");
   Probe* second = MakeProbe(owner, "second");
   first->partner = second;
+  delete second;
+  EXPECT_EQ(first->partner, nullptr);
+  MakeProbe(owner, "third");
   delete owner;
-  EXPECT_EQ(destroyed, (std::vector<std::string>{"owner", "second", "first"}));
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"second", "owner", "third", "first"}));
 }
 
 TEST(Component, FreeNotificationReachesComponentsOfOtherOwners) {
