@@ -9,7 +9,6 @@ struct Statement::Impl {
   ~Impl() { sqlite3_finalize(statement); }
   std::shared_ptr<Connection::Impl> store;
   sqlite3_stmt* statement = nullptr;
-  std::string sql;
   bool givesCount = false;
   std::int64_t changes = 0;
 
@@ -72,7 +71,6 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& sql) {
   }
   auto impl = std::make_unique<Statement::Impl>();
   impl->store = impl_;
-  impl->sql = sql;
   const char* tail = nullptr;
   int result = sqlite3_prepare_v2(impl_->db, sql.c_str(), static_cast<int>(sql.size()),
                                   &impl->statement, &tail);
