@@ -35,7 +35,8 @@ bool GivesCount(const std::string& sql, sqlite3_stmt* statement) {
 
 Value ColumnValue(sqlite3_stmt* statement, int column) {
   Value value;
-  switch (sqlite3_column_type(statement, column)) {
+  const int type = sqlite3_column_type(statement, column);
+  switch (type) {
     case SQLITE_INTEGER:
       value.kind = Value::Kind::Integer;
       value.integer = sqlite3_column_int64(statement, column);
@@ -46,11 +47,10 @@ Value ColumnValue(sqlite3_stmt* statement, int column) {
       break;
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-      value.kind = sqlite3_column_type(statement, column) == SQLITE_TEXT ? Value::Kind::Text
-                                                                         : Value::Kind::Blob;
-      const void* bytes = value.kind == Value::Kind::Text
-                              ? static_cast<const void*>(sqlite3_column_text(statement, column))
-                              : sqlite3_column_blob(statement, column);
+      const bool text = type == SQLITE_TEXT;
+      value.kind = text ? Value::Kind::Text : Value::Kind::Blob;
+      const void* bytes =
+          text ? sqlite3_column_text(statement, column) : sqlite3_column_blob(statement, column);
       int size = sqlite3_column_bytes(statement, column);
       if (bytes != nullptr) value.bytes.assign(static_cast<const char*>(bytes), size);
       break;
