@@ -148,9 +148,9 @@ bool TAdsQuery::ReadProperty(const AnsiString& name, const TDfmValue& value,
   } else if (name == "RequestLive") {
     requestLive_ = value.AsBoolean();
   } else if (name == "SourceTableType") {
-    sourceTableType_ = value.AsIdentifier();
+    value.AsIdentifier();  // every table here is of the one type
   } else if (name == "ParamData") {
-    paramData_ = value;
+    // The statements take no parameters.
   } else if (name == "Version") {
     value.AsString();  // informational: the component has its own version
   } else {

@@ -63,8 +63,6 @@ class TAdsQuery : public TDataSet {
   bool readAllColumns_ = false;
   bool storeActive_ = true;
   bool requestLive_ = false;
-  AnsiString sourceTableType_ = "ttAdsADT";
-  TDfmValue paramData_;
   TAdsConnection* connection_ = nullptr;  // the one it last ran through
   std::unique_ptr<engine::Statement> open_;
 };

@@ -82,12 +82,13 @@ Connection::Impl::~Impl() {
 
 void Connection::Impl::Fail(int code, int sqliteResult) const {
   std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(sqliteResult);
-  if ((sqliteResult & 0xff) == SQLITE_BUSY || (sqliteResult & 0xff) == SQLITE_LOCKED) {
+  const int primary = sqliteResult & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
     throw Error(kLocked, "The table store " + Quoted(storeFile) +
                              " is locked by another program; gave up after waiting " +
                              std::to_string(LockWait().count()) + " milliseconds (" + reason + ")");
   }
-  if ((sqliteResult & 0xff) == SQLITE_READONLY) {
+  if (primary == SQLITE_READONLY) {
     throw Error(code, "The table store " + Quoted(storeFile) +
                           " is read-only: the file or its folder may not be written (" + reason +
                           ")");

@@ -9,7 +9,6 @@ struct Statement::Impl {
   ~Impl() { sqlite3_finalize(statement); }
   std::shared_ptr<Connection::Impl> store;
   sqlite3_stmt* statement = nullptr;
-  std::string sql;
   bool givesCount = false;
   std::int64_t changes = 0;
 
@@ -36,7 +35,8 @@ bool GivesCount(const std::string& sql, sqlite3_stmt* statement) {
 
 Value ColumnValue(sqlite3_stmt* statement, int column) {
   Value value;
-  switch (sqlite3_column_type(statement, column)) {
+  const int type = sqlite3_column_type(statement, column);
+  switch (type) {
     case SQLITE_INTEGER:
       value.kind = Value::Kind::Integer;
       value.integer = sqlite3_column_int64(statement, column);
@@ -47,11 +47,10 @@ Value ColumnValue(sqlite3_stmt* statement, int column) {
       break;
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-      value.kind = sqlite3_column_type(statement, column) == SQLITE_TEXT ? Value::Kind::Text
-                                                                         : Value::Kind::Blob;
-      const void* bytes = value.kind == Value::Kind::Text
-                              ? static_cast<const void*>(sqlite3_column_text(statement, column))
-                              : sqlite3_column_blob(statement, column);
+      const bool text = type == SQLITE_TEXT;
+      value.kind = text ? Value::Kind::Text : Value::Kind::Blob;
+      const void* bytes =
+          text ? sqlite3_column_text(statement, column) : sqlite3_column_blob(statement, column);
       int size = sqlite3_column_bytes(statement, column);
       if (bytes != nullptr) value.bytes.assign(static_cast<const char*>(bytes), size);
       break;
@@ -72,7 +71,6 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& sql) {
   }
   auto impl = std::make_unique<Statement::Impl>();
   impl->store = impl_;
-  impl->sql = sql;
   const char* tail = nullptr;
   int result = sqlite3_prepare_v2(impl_->db, sql.c_str(), static_cast<int>(sql.size()),
                                   &impl->statement, &tail);

@@ -51,7 +51,7 @@ TEST_F(EngineTest, FolderWithoutStoreConnectsButStatementsFailAndCreateNothing) 
   EXPECT_FALSE(std::filesystem::exists(Store()));
 }
 
-TEST_F(EngineTest, MissingTableAndMissingColumnFailWithTheirNames) {
+TEST_F(EngineTest, MissingTableFailsWithItsName) {
   RunSql(Store(), "CREATE TABLE Other (a INTEGER)");
   auto connection = Connect();
   std::string text;
