@@ -5,6 +5,7 @@
 #include "platform/engine/Dictionary.h"
 #include "platform/engine/EngineTesting.h"
 #include "platform/engine/StoreHandle.h"
+#include "platform/win/AsciiText.h"
 #include "platform/win/FileAccess.h"
 #include "platform/win/WindowsPath.h"
 
@@ -97,11 +98,7 @@ void Connection::Impl::Fail(int code, int sqliteResult) const {
 }
 
 bool Connection::IsDictionaryPath(const std::string& path) {
-  std::string upper = path;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper.find(".ADD") != std::string::npos;
+  return win::AsciiUpperCase(path).find(".ADD") != std::string::npos;
 }
 
 std::unique_ptr<Connection> Connection::Connect(const std::string& path, unsigned serverTypes,

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/win/AsciiText.h"
+
 namespace engine {
 
 std::size_t SkipBlanks(const std::string& sql, std::size_t position) {
@@ -24,9 +26,8 @@ std::size_t SkipBlanks(const std::string& sql, std::size_t position) {
 
 std::string FirstKeyword(const std::string& sql) {
   std::string word;
-  for (std::size_t i = SkipBlanks(sql, 0);
-       i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i) {
-    word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+  for (std::size_t i = SkipBlanks(sql, 0); i < sql.size() && win::IsAsciiLetter(sql[i]); ++i) {
+    word += win::AsciiUpper(sql[i]);
   }
   return word;
 }

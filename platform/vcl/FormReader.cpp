@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/Controls.h"
+#include "platform/win/AsciiText.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void AppendCharacter(AnsiString& text, unsigned long code) {
 }
 
 bool IsIdentifierStart(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
+  return win::IsAsciiLetter(c) || c == '_';
 }
 bool IsIdentifierPart(char c) {
   return IsIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.';
@@ -45,7 +46,7 @@ bool IsDigit(char c) {
 }
 // The value of a hexadecimal digit (which `c` must be).
 unsigned HexDigit(char c) {
-  return IsDigit(c) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+  return IsDigit(c) ? c - '0' : win::AsciiLower(c) - 'a' + 10;
 }
 
 struct Token {

@@ -1,21 +1,11 @@
 #include "platform/vcl/SysUtils.h"
 
-namespace {
-char UpperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c;
-}
-}  // namespace
+#include "platform/win/AsciiText.h"
 
 AnsiString UpperCase(const AnsiString& text) {
-  AnsiString result = text;
-  for (char& c : result) c = UpperAscii(c);
-  return result;
+  return win::AsciiUpperCase(text);
 }
 
 bool SameText(const AnsiString& a, const AnsiString& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  }
-  return true;
+  return win::SameAsciiText(a, b);
 }

@@ -1,9 +1,9 @@
 #include "platform/win/WindowsPath.h"
 
-#include <cctype>
 #include <system_error>
 #include <vector>
 
+#include "platform/win/AsciiText.h"
 #include "platform/win/Prefix.h"
 
 namespace win {
@@ -29,14 +29,7 @@ std::vector<std::string> Components(const std::string& text) {
 }
 
 bool SameLetters(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
+  return SameAsciiText(a, b);
 }
 
 // The entry of `folder` spelt `name`, or spelt like it but for letter case;
@@ -68,7 +61,7 @@ std::filesystem::path Append(std::filesystem::path base, const std::vector<std::
 }
 
 bool HasDriveLetter(const std::string& path) {
-  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+  return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':';
 }
 
 }  // namespace
@@ -76,7 +69,7 @@ bool HasDriveLetter(const std::string& path) {
 std::filesystem::path ResolvePath(const std::string& path) {
   const std::filesystem::path devices = PrefixFolder() / "dosdevices";
   if (HasDriveLetter(path)) {
-    std::string drive(1, static_cast<char>(std::tolower(static_cast<unsigned char>(path[0]))));
+    std::string drive(1, AsciiLower(path[0]));
     std::vector<std::string> parts = Components(path.substr(2));
     parts.insert(parts.begin(), drive + ":");
     return Append(devices, parts);
