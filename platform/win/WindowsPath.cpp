@@ -28,10 +28,6 @@ std::vector<std::string> Components(const std::string& text) {
   return parts;
 }
 
-bool SameLetters(const std::string& a, const std::string& b) {
-  return SameAsciiText(a, b);
-}
-
 // The entry of `folder` spelt `name`, or spelt like it but for letter case;
 // empty when neither exists.
 std::string FindEntry(const std::filesystem::path& folder, const std::string& name) {
@@ -41,7 +37,7 @@ std::string FindEntry(const std::filesystem::path& folder, const std::string& na
   if (error) return {};
   for (const auto& entry : entries) {
     std::string entryName = entry.path().filename().string();
-    if (SameLetters(entryName, name)) return entryName;
+    if (SameAsciiText(entryName, name)) return entryName;
   }
   return {};
 }
