@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "GuiTest.h"
@@ -24,20 +28,42 @@ TEST_F(TimerTest, StoredTimerIsStoppedWithTheDefaultInterval) {
   EXPECT_EQ(TestMain->Timer1->Interval(), 1000u);
 }
 
+// Each firing is timed from just before the timer is armed to the first
+// thing its handler does, so the measure can only be longer than the real
+// wait. A blocking event loop hands the event over well within a millisecond
+// at least once in several firings, so even a timer that comes 1 ms early
+// shows in the shortest of them.
 TEST_F(TimerTest, OneEventNoSoonerThanItsIntervalWhenTheHandlerStopsIt) {
+  constexpr unsigned kIntervalMs = 40;
+  constexpr int kFirings = 12;
   TTimer* timer = TestMain->Timer1;
-  timer->SetInterval(150);
-  qint64 firedAfter = -1;
+  timer->SetInterval(kIntervalMs);
   QElapsedTimer clock;
+  QEventLoop loop;
+  qint64 firedAfterNs = -1;
   TestMain->onTimer = [&] {
+    firedAfterNs = clock.nsecsElapsed();
     timer->SetEnabled(false);
-    firedAfter = clock.elapsed();
+    loop.quit();
   };
-  clock.start();
-  timer->SetEnabled(true);
-  QTest::qWait(600);
-  EXPECT_EQ(TestMain->timerCount, 1);
-  EXPECT_GE(firedAfter, 150);
+  QTimer overdue;
+  overdue.setSingleShot(true);
+  QObject::connect(&overdue, &QTimer::timeout, &loop, &QEventLoop::quit);
+  qint64 shortestNs = std::numeric_limits<qint64>::max();
+  for (int firing = 0; firing < kFirings; ++firing) {
+    firedAfterNs = -1;
+    overdue.start(5000);
+    clock.start();
+    timer->SetEnabled(true);
+    loop.exec();
+    overdue.stop();
+    ASSERT_GE(firedAfterNs, 0) << "no event within 5 s of arming, firing " << firing;
+    shortestNs = std::min(shortestNs, firedAfterNs);
+  }
+  EXPECT_GE(shortestNs, qint64{kIntervalMs} * 1000000)
+      << "fired " << (qint64{kIntervalMs} * 1000000 - shortestNs) / 1000 << " us early";
+  QTest::qWait(3 * kIntervalMs);
+  EXPECT_EQ(TestMain->timerCount, kFirings);
   EXPECT_EQ(TestMain->lastSender, timer);
 }
 
