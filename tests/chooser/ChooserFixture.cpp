@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 
 #include "platform/vcl/QtControl.h"
@@ -15,8 +14,6 @@
 namespace corvelle_test {
 
 namespace {
-
-constexpr int kChooserTimeoutMs = 10000;
 
 QTableView* Grid() {
   return static_cast<QTableView*>(WidgetOf(frmChoosePractice->DBGrid1));
@@ -64,21 +61,13 @@ ChooserCall ChooserTest::Choose(bool exitMode, const std::vector<Answer>& answer
   ChooserCall call;
   ModalAnswerer answerer(CloseWindow);
   for (const Answer& answer : answers) answerer.Then(answer);
-  bool overdue = false;
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&overdue] {
-    overdue = true;
-    frmChoosePractice->Close();
-  });
-  watchdog.start(kChooserTimeoutMs);
+  Watchdog watchdog("the chooser call to return");
   try {
     frmChoosePractice->ChoosePractice(exitMode, call.name, call.path);
   } catch (const Exception& error) {
     call.failure = error.ClassName() + ": " + error.Message();
   }
   call.seen = answerer.Seen();
-  EXPECT_FALSE(overdue) << "the chooser was still shown and had to be closed";
   EXPECT_FALSE(frmChoosePractice->AdsConnectionRootDataPath->IsConnected());
   EXPECT_FALSE(frmChoosePractice->MWDBLIST->Active());
   EXPECT_EQ(OpenHandles(ListStore()), 0);

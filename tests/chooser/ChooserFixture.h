@@ -39,8 +39,8 @@ class ChooserTest : public GuiTest {
   // Calls ChoosePractice, answering the chooser and each box or dialog it
   // shows with `answers` in turn (then with the close box), and checks that
   // it left the connection disconnected and the practice list closed,
-  // whatever the outcome. A chooser still shown after a while is closed, and
-  // the test fails.
+  // whatever the outcome. A call still going after kWaitSeconds fails the
+  // test and is ended (see Watchdog).
   ChooserCall Choose(bool exitMode, const std::vector<Answer>& answers);
 
   TempFolder prefix;

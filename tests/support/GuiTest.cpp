@@ -61,10 +61,13 @@ void ModalAnswerer::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) {
     answered_ = nullptr;
+    answeredStillShown_.reset();
     return;
   }
   if (modal == answered_) return;
   answered_ = modal;
+  answeredStillShown_ = std::make_unique<Watchdog>(
+      "\"" + Caption(modal) + "\" to close once answered", kAnsweredModalSeconds);
   SeenModal seen;
   seen.caption = Caption(modal);
   seen.text = BoxText(modal);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Watchdog.h"
 #include "platform/vcl/Program.h"
 
 namespace corvelle_test {
@@ -43,7 +44,8 @@ void DoubleClick(QWidget* target, Qt::MouseButton button, QPoint at);
 
 // While it lives, looks every 10 ms for an active modal window it has not
 // answered yet, records it and answers it: with the queued answers in turn,
-// then with `fallback`.
+// then with `fallback`. A window still active kAnsweredModalSeconds after its
+// answer fails the test and is ended (see Watchdog).
 class ModalAnswerer {
  public:
   explicit ModalAnswerer(Answer fallback = PressEnter);
@@ -61,6 +63,7 @@ class ModalAnswerer {
   std::deque<Answer> queued_;
   std::vector<SeenModal> seen_;
   QPointer<QWidget> answered_;  // guarded: a new box may reuse the address
+  std::unique_ptr<Watchdog> answeredStillShown_;
   std::unique_ptr<QObject> timer_;
 };
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "Watchdog.h"
 #include "app/ProgramBlock.h"
 #include "forms/Unit1.h"
 #include "platform/vcl/Program.h"
@@ -60,6 +61,7 @@ int RunCorvelle(const std::vector<std::string>& arguments) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   ExitCode = 0;  // a fresh process starts with it
+  Watchdog watchdog("the program to end");
   return RunProgram(static_cast<int>(words.size()), argv.data(), CorvelleProgramBlock);
 }
 

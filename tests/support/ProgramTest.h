@@ -46,7 +46,8 @@ class SamplePrefix {
 };
 
 // Runs the program block as the program does, with `arguments` after the
-// program name; returns the exit status.
+// program name; returns the exit status. A run still going after
+// kWaitSeconds fails the test and is ended (see Watchdog).
 int RunCorvelle(const std::vector<std::string>& arguments = {});
 
 // Sets the start-up show command (CORVELLE_SHOW_COMMAND) while it lives.

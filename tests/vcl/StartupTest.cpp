@@ -15,6 +15,7 @@ char* arguments[] = {programName, nullptr};
 
 TEST(Startup, ABrokenDescriptionGivesTheApplicationErrorBoxAndStatusOne) {
   ModalAnswerer answerer;
+  Watchdog watchdog("the program to end");
   int status = RunProgram(1, arguments, [] {
     Application->Initialize();
     Application->SetTitle("Corvelle");
@@ -45,6 +46,7 @@ TEST(Startup, StartupFailureTextEndsTheMessageWithOneFullStop) {
 }
 
 TEST(Startup, NormalEndReturnsExitCode) {
+  Watchdog watchdog("the program to end");
   int status = RunProgram(1, arguments, [&] {
     Application->CreateForm(TestMain);
     Application->CreateForm(TestDialog);
