@@ -59,8 +59,10 @@ bool TRegistry::OpenKey(const AnsiString& Key, bool CanCreate) {
   if (!hive) return false;
   const AnsiString full = JoinPath(currentPath_, Key);
   const std::u16string fullUnits = win::Utf8ToUtf16(full);
+  // A skipped line might be the key's own section.
   if (!hive->KeyExists(fullUnits) &&
-      (!CanCreate || !WantsWrite(access_) || !win::WriteHiveWithNewKey(path, *text, fullUnits))) {
+      (!CanCreate || !WantsWrite(access_) || !hive->EveryLineRead() ||
+       !win::WriteHiveWithNewKey(path, *text, fullUnits))) {
     return false;
   }
   hasCurrentKey_ = true;

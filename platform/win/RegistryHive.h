@@ -25,8 +25,13 @@ struct RegistryValue {
 // backslashes; key and value names match whatever the letter case of a to z.
 class RegistryHive {
  public:
-  // Nothing when the text is not a complete, well-formed hive.
+  // Nothing when the text does not begin with the hive's first line. A later
+  // line that cannot be read is skipped, as the compatibility layer's own
+  // loader does, and the rest is kept.
   static std::optional<RegistryHive> Parse(std::string_view text);
+
+  // False when some line was skipped; such a hive is never written back.
+  bool EveryLineRead() const { return everyLineRead_; }
 
   // A key exists when it or a key below it has a section.
   bool KeyExists(std::u16string_view keyPath) const;
@@ -41,6 +46,7 @@ class RegistryHive {
   };
   friend class HiveParser;
   std::vector<Key> keys_;
+  bool everyLineRead_ = true;
 };
 
 // $WINEPREFIX/user.reg, or ~/.wine/user.reg.

@@ -70,16 +70,36 @@ TEST_F(RootDataPath, SeesAChangeAtTheNextCall) {
   EXPECT_EQ(GetRootDataPath(), "C:\\TWO\\");
 }
 
-TEST_F(RootDataPath, ReadOnlyOrMalformedHiveYieldsEmptyTextAndStaysAsItWas) {
+TEST_F(RootDataPath, ReadOnlyHiveOrCutValueYieldsEmptyTextAndStaysAsItWas) {
   WriteValue("\"c:\\\\x\"");
   chmod(Hive().c_str(), 0444);
   EXPECT_EQ(GetRootDataPath(), "");
   chmod(Hive().c_str(), 0644);
-  const std::string broken =
+  const std::string cut =
       std::string(kHiveHeader) + "[Software\\\\Medisoft]\n\"Root Data Path\"=\"c:\\\\x\n";
-  WriteHive(broken);
+  WriteHive(cut);
   EXPECT_EQ(GetRootDataPath(), "");
-  EXPECT_EQ(HiveText(), broken);
+  EXPECT_EQ(HiveText(), cut);
+}
+
+// Lines that the compatibility layer's loader reads, or skips and reads on.
+TEST_F(RootDataPath, ReadsTheValuePastOtherLinesOfTheHive) {
+  const std::string medisoft = "[Software\\\\Medisoft] 1700000000\n\"Root Data Path\"=";
+  const std::string hives[] = {
+      std::string(kHiveHeader) + medisoft + "\"c:\\\\x\"\n" + std::string(512, '\0'),
+      std::string(kHiveHeader) + "\"stray\"=\"before any key\"\n" + medisoft + "\"c:\\\\x\"\n",
+      std::string(kHiveHeader) + "[Software\\\\Other] 1\n\"a\"=\"cut off\n" + medisoft +
+          "\"c:\\\\x\"\n",
+      std::string(kHiveHeader) + medisoft + " \"c:\\\\x\"\n",
+      std::string(kHiveHeader) + medisoft + "str:\"c:\\\\x\"\n",
+      std::string(kHiveHeader) +
+          "[Software\\\\Medisoft] 1700000000 junk\n\"Root Data Path\"=\"c:\\\\x\"\n",
+  };
+  for (const std::string& hive : hives) {
+    WriteHive(hive);
+    EXPECT_EQ(GetRootDataPath(), "C:\\X\\") << hive;
+    EXPECT_EQ(HiveText(), hive);
+  }
 }
 
 TEST_F(RootDataPath, ReaderReportsUtf8SizesAndHoldsNoKeyWithoutHive) {

@@ -30,6 +30,7 @@ void ExpectSoftwareAfter(const std::string& kept, const std::string& now,
   EXPECT_EQ(count('\r'), lineEnd == "\r\n" ? 3 : 0) << added;
   const auto parsed = win::RegistryHive::Parse(now);
   ASSERT_TRUE(parsed.has_value());
+  EXPECT_TRUE(parsed->EveryLineRead());
   EXPECT_TRUE(parsed->KeyExists(u"Software"));
   EXPECT_FALSE(parsed->KeyExists(u"Software\\Medisoft"));
 }
@@ -46,6 +47,14 @@ TEST_F(SoftwareKey, AHiveWithoutSoftwareGainsItWithNothingElseChanged) {
   EXPECT_EQ(FilesIn(prefix_), 1u);  // no temporary file left
   GetRootDataPath();
   EXPECT_EQ(HiveText(), now);  // made once only
+}
+
+TEST_F(SoftwareKey, NoKeyIsAddedToAHiveWithASkippedLine) {
+  const std::string skipped = kNoSoftware + "\"cut\"=\"off\n";
+  WriteHive(skipped);
+  EXPECT_EQ(GetRootDataPath(), "");
+  EXPECT_EQ(HiveText(), skipped);
+  EXPECT_EQ(FilesIn(prefix_), 1u);
 }
 
 }  // namespace
