@@ -60,11 +60,44 @@ bool HiveAllows(const std::filesystem::path& hive, bool writable);
 // The hive file's text; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadHiveText(const std::filesystem::path& hive);
 
-// Writes hiveText with an empty section for keyPath appended: to a new file in
-// the hive's folder that is then renamed over the hive, so that every line of
-// hiveText stays as it was and a failure leaves the hive untouched. The caller
-// has parsed hiveText. False when writing or renaming fails.
-bool WriteHiveWithNewKey(const std::filesystem::path& hive, const std::string& hiveText,
-                         std::u16string_view keyPath);
+enum class HiveWrite {
+  Written,
+  Changed,  // the hive no longer held the text read, and was left as it was
+  Failed,
+};
+
+// The hive as it was read, with an empty section for a new key appended,
+// written to a new file that then replaces the hive, so that every line of
+// the text stays as it was and a failure leaves the hive untouched. The new
+// file lies beside the file that the hive's path leads to, so that a hive
+// that is a link stays one, and takes that file's owner, group and mode; the
+// folder's mode bits must allow the write, for the superuser too. The new
+// section's lines end as the text's first line does.
+class HiveRewrite {
+ public:
+  // Writes the new file; hiveText is the hive's text, which the caller has
+  // parsed with every line read.
+  HiveRewrite(const std::filesystem::path& hive, std::string hiveText, std::u16string_view keyPath);
+  // Removes the new file unless it has replaced the hive.
+  ~HiveRewrite();
+  HiveRewrite(const HiveRewrite&) = delete;
+  HiveRewrite& operator=(const HiveRewrite&) = delete;
+
+  // Reads the hive again and lets the new file replace it only when it still
+  // holds the text it had: another program (the compatibility layer's own
+  // server among them) may have written it since. Failed also when the new
+  // file could not be written.
+  HiveWrite Commit();
+
+ private:
+  std::filesystem::path target_;
+  std::string hiveText_;
+  std::string temporary_;
+};
+
+// Writes hiveText with an empty section for keyPath appended: a HiveRewrite
+// made and committed at once.
+HiveWrite WriteHiveWithNewKey(const std::filesystem::path& hive, const std::string& hiveText,
+                              std::u16string_view keyPath);
 
 }  // namespace win
