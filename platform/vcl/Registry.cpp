@@ -1,6 +1,8 @@
 #include "platform/vcl/Registry.h"
 
+#include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/win/RegistryHive.h"
@@ -42,6 +44,28 @@ std::optional<std::pair<DWORD, std::string>> QueryValue(const AnsiString& keyPat
   return std::pair{value->Type, win::Utf16ToUtf8(units)};
 }
 
+// How often the key is tried again when another program wrote the hive while
+// it was being added; a hive that keeps changing gets no key.
+constexpr int kCreateAttempts = 3;
+
+// Whether the key is in the hive, or has been added to it when it was
+// missing and may be created: only to a hive of which every line was read,
+// since a skipped line might be the key's own section.
+bool KeyIsInHive(const std::filesystem::path& hivePath, std::u16string_view keyPath,
+                 bool mayCreate) {
+  for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+    const auto text = win::ReadHiveText(hivePath);
+    if (!text) return false;
+    const auto hive = win::RegistryHive::Parse(*text);
+    if (!hive) return false;
+    if (hive->KeyExists(keyPath)) return true;
+    if (!mayCreate || !hive->EveryLineRead()) return false;
+    const win::HiveWrite write = win::WriteHiveWithNewKey(hivePath, *text, keyPath);
+    if (write != win::HiveWrite::Changed) return write == win::HiveWrite::Written;
+  }
+  return false;
+}
+
 }  // namespace
 
 TRegistry::TRegistry(DWORD AAccess) : access_(AAccess) {}
@@ -53,16 +77,8 @@ TRegistry::~TRegistry() {
 bool TRegistry::OpenKey(const AnsiString& Key, bool CanCreate) {
   const auto path = win::UserHivePath();
   if (!win::HiveAllows(path, WantsWrite(access_))) return false;
-  const auto text = win::ReadHiveText(path);
-  if (!text) return false;
-  const auto hive = win::RegistryHive::Parse(*text);
-  if (!hive) return false;
   const AnsiString full = JoinPath(currentPath_, Key);
-  const std::u16string fullUnits = win::Utf8ToUtf16(full);
-  if (!hive->KeyExists(fullUnits) &&
-      (!CanCreate || !WantsWrite(access_) || !win::WriteHiveWithNewKey(path, *text, fullUnits))) {
-    return false;
-  }
+  if (!KeyIsInHive(path, win::Utf8ToUtf16(full), CanCreate && WantsWrite(access_))) return false;
   hasCurrentKey_ = true;
   currentPath_ = full;
   return true;

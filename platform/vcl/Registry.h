@@ -22,8 +22,9 @@ class TRegistry {
 
   // Makes Key (relative to the current key, or to the root when there is
   // none) the current key. When it is missing and CanCreate, it is created as
-  // an empty key of the hive, which must exist and have parsed. False when
-  // it can be neither opened nor created; the current key is then unchanged.
+  // an empty key of the hive, which must exist and have been read without a
+  // line skipped. False when it can be neither opened nor created; the
+  // current key is then unchanged.
   bool OpenKey(const AnsiString& Key, bool CanCreate);
   void CloseKey();
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "platform/win/FileAccess.h"
 #include "platform/win/Prefix.h"
@@ -35,9 +37,15 @@ std::string EscapedKeyPath(std::u16string_view path) {
   return out;
 }
 
+// The line end of the text's first line: CR LF or LF.
+std::string_view LineEnd(std::string_view text) {
+  const std::size_t end = text.find('\n');
+  return end != std::string_view::npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
+}
+
 // A new section as the compatibility layer writes one: the time in seconds
 // on the section line and as a FILETIME (100 ns since 1601) below it.
-std::string NewSection(std::u16string_view keyPath) {
+std::string NewSection(std::u16string_view keyPath, std::string_view lineEnd) {
   using namespace std::chrono;
   const auto now = system_clock::now().time_since_epoch();
   const auto seconds = duration_cast<std::chrono::seconds>(now).count();
@@ -45,9 +53,22 @@ std::string NewSection(std::u16string_view keyPath) {
       static_cast<unsigned long long>(duration_cast<nanoseconds>(now).count() / 100) +
       116444736000000000ull;
   std::ostringstream section;
-  section << "\n[" << EscapedKeyPath(keyPath) << "] " << seconds << "\n#time=" << std::hex
-          << fileTime << "\n";
+  section << lineEnd << '[' << EscapedKeyPath(keyPath) << "] " << seconds << lineEnd
+          << "#time=" << std::hex << fileTime << lineEnd;
   return section.str();
+}
+
+// The text with its last line ended, should a crash have cut it, and the new
+// section after it.
+std::string TextWithNewKey(const std::string& hiveText, std::u16string_view keyPath) {
+  const std::string_view lineEnd = LineEnd(hiveText);
+  std::string text = hiveText;
+  if (!text.empty() && text.back() == '\r') {
+    text += '\n';
+  } else if (!text.empty() && text.back() != '\n') {
+    text += lineEnd;
+  }
+  return text + NewSection(keyPath, lineEnd);
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -58,6 +79,12 @@ bool WriteAll(int fd, const std::string& text) {
     done += static_cast<std::size_t>(wrote);
   }
   return true;
+}
+
+// Gives the open file the owner, group and mode of the file described by
+// info; the owner first, since changing it may clear set-id bits.
+bool TakeOwnerAndMode(int fd, const struct stat& info) {
+  return ::fchown(fd, info.st_uid, info.st_gid) == 0 && ::fchmod(fd, info.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -80,25 +107,45 @@ std::optional<std::string> ReadHiveText(const std::filesystem::path& hive) {
   return text;
 }
 
-bool WriteHiveWithNewKey(const std::filesystem::path& hive, const std::string& hiveText,
-                         std::u16string_view keyPath) {
+HiveRewrite::HiveRewrite(const std::filesystem::path& hive, std::string hiveText,
+                         std::u16string_view keyPath)
+    : hiveText_(std::move(hiveText)) {
+  std::error_code error;
+  target_ = std::filesystem::canonical(hive, error);
   struct stat info {};
-  if (::stat(hive.c_str(), &info) != 0) return false;
-  std::string text = hiveText;
-  if (!text.empty() && text.back() != '\n') text += '\n';
-  text += NewSection(keyPath);
-
-  std::string temporary = (hive.parent_path() / (hive.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const bool written =
-      WriteAll(fd, text) && ::fchmod(fd, info.st_mode & 07777) == 0 && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), hive.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
+  if (error || ::stat(target_.c_str(), &info) != 0 || !ModeAllows(target_.parent_path(), true)) {
+    return;
   }
-  return true;
+  std::string temporary = target_.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return;
+  const bool written = TakeOwnerAndMode(fd, info) &&
+                       WriteAll(fd, TextWithNewKey(hiveText_, keyPath)) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (written && closed) {
+    temporary_ = std::move(temporary);
+  } else {
+    ::unlink(temporary.c_str());
+  }
+}
+
+HiveRewrite::~HiveRewrite() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+HiveWrite HiveRewrite::Commit() {
+  if (temporary_.empty()) return HiveWrite::Failed;
+  const auto now = ReadHiveText(target_);
+  if (!now) return HiveWrite::Failed;
+  if (*now != hiveText_) return HiveWrite::Changed;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return HiveWrite::Failed;
+  temporary_.clear();
+  return HiveWrite::Written;
+}
+
+HiveWrite WriteHiveWithNewKey(const std::filesystem::path& hive, const std::string& hiveText,
+                              std::u16string_view keyPath) {
+  return HiveRewrite(hive, hiveText, keyPath).Commit();
 }
 
 }  // namespace win

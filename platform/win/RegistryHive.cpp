@@ -1,12 +1,20 @@
 // Reading the hive text. The grammar, line by line:
 //   WINE REGISTRY Version 2          first line
 //   ;comment   #option              (#arch=win64, #time=..., #class=..., #link)
-//   [Key\\Path] 1234567890           a key section; escaped like strings
-//   "name"=<data>  or  @=<data>      a value of the last section
-// with <data> one of "text", str(N):"text", dword:XXXXXXXX, hex:bb,bb,...
-// and hex(N):bb,..., where a byte list ends in \ when it goes on in the next
-// line. Escapes: \\ \" \a \b \e \f \n \r \t \v, \0 to \777 octal, \xH to
-// \xHHHH (one UTF-16 unit), any other \c is c. Bytes above 0x7F are UTF-8.
+//   [Key\\Path] 1234567890           a key section; escaped like strings, and
+//                                    whatever follows the "]" is not read
+//   "name"=<data>  or  @=<data>      a value of the last section, with blanks
+//                                    allowed around the "="
+// with <data> one of "text", str:"text", str(N):"text", dword:XXXXXXXX,
+// hex:bb,bb,... and hex(N):bb,..., where a byte list ends in \ when it goes on
+// in the next line. Escapes: \\ \" \a \b \e \f \n \r \t \v, \0 to \777 octal,
+// \xH to \xHHHH (one UTF-16 unit), any other \c is c. Bytes above 0x7F are
+// UTF-8.
+//
+// As in the compatibility layer's own loader, a line that breaks these rules
+// is skipped and reading goes on with the next one; the values that follow a
+// skipped section line belong to no key, so that they are not taken for
+// values of the key before it.
 #include <algorithm>
 
 #include "platform/win/RegistryHive.h"
@@ -69,8 +77,7 @@ void AppendUnitsLe(std::vector<std::uint8_t>& data, std::u16string_view units) {
 
 }  // namespace
 
-// One pass over the text; every rule that is broken makes the whole hive
-// unparsed.
+// One pass over the text, line by line.
 class HiveParser {
  public:
   explicit HiveParser(std::string_view text) : text_(text) {}
@@ -81,8 +88,8 @@ class HiveParser {
     while (NextLine(line)) {
       const std::size_t at = SkipBlanks(line, 0);
       if (at == line.size() || line[at] == ';' || line[at] == '#') continue;
-      const bool ok = line[at] == '[' ? Section(line, at + 1) : Value(line, at);
-      if (!ok) return std::nullopt;
+      const bool read = line[at] == '[' ? Section(line, at + 1) : Value(line, at);
+      if (!read) hive_.everyLineRead_ = false;
     }
     return std::move(hive_);
   }
@@ -91,6 +98,7 @@ class HiveParser {
   // The next line without its line end; a CR before the LF is dropped too.
   bool NextLine(std::string_view& line) {
     if (next_ >= text_.size()) return false;
+    lineStart_ = next_;
     std::size_t end = text_.find('\n', next_);
     if (end == std::string_view::npos) end = text_.size();
     line = text_.substr(next_, end - next_);
@@ -171,19 +179,17 @@ class HiveParser {
     return std::nullopt;
   }
 
-  // After "[": the path, "]", and an optional decimal time stamp.
+  // After "[": the path and "]". The time stamp that follows is not needed.
   bool Section(std::string_view line, std::size_t at) {
     const auto path = Escaped(line, at, ']');
+    inSection_ = path.has_value();
     if (!path) return false;
-    at = SkipBlanks(line, at);
-    while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
-    if (!RestIsBlank(line, at)) return false;
     hive_.keys_.push_back({SplitPath(*path), {}});
     return true;
   }
 
   bool Value(std::string_view line, std::size_t at) {
-    if (hive_.keys_.empty()) return false;
+    if (!inSection_) return false;
     std::u16string name;
     if (line[at] == '@') {
       ++at;
@@ -196,7 +202,7 @@ class HiveParser {
     }
     at = SkipBlanks(line, at);
     if (at == line.size() || line[at] != '=') return false;
-    auto value = Data(line, at + 1);
+    auto value = Data(line, SkipBlanks(line, at + 1));
     if (!value) return false;
     hive_.keys_.back().values.emplace_back(std::move(name), std::move(*value));
     return true;
@@ -212,6 +218,7 @@ class HiveParser {
   std::optional<RegistryValue> Data(std::string_view line, std::size_t at) {
     const std::string_view rest = line.substr(at);
     if (rest.starts_with("\"")) return Text(line, at + 1, REG_SZ);
+    if (rest.starts_with("str:\"")) return Text(line, at + 5, REG_SZ);
     if (rest.starts_with("hex:")) return Bytes(line, at + 4, REG_BINARY);
     if (rest.starts_with("dword:")) return Dword(line, at + 6);
     // str(N):"text" and hex(N):bytes, N in hexadecimal.
@@ -246,31 +253,41 @@ class HiveParser {
   }
 
   // Bytes of one or two hex digits split by commas; a line that ends in a
-  // backslash goes on in the next one.
+  // backslash goes on in the next one. When a following line is not bytes,
+  // the value is dropped and that line is read again on its own: it may be
+  // the next section, whose values must not be lost with this one.
   std::optional<RegistryValue> Bytes(std::string_view line, std::size_t at, DWORD type) {
     RegistryValue value{type, {}};
+    bool continued = false;
+    const auto notBytes = [&]() -> std::optional<RegistryValue> {
+      if (continued) next_ = lineStart_;
+      return std::nullopt;
+    };
     for (;;) {
       at = SkipBlanks(line, at);
       if (at == line.size()) return value;
       if (line[at] == '\\') {
         if (!RestIsBlank(line, at + 1) || !NextLine(line)) return std::nullopt;
         at = 0;
+        continued = true;
         continue;
       }
       const auto byte = HexDigits(line, at, 2);
-      if (!byte) return std::nullopt;
+      if (!byte) return notBytes();
       value.Data.push_back(static_cast<std::uint8_t>(*byte));
       at = SkipBlanks(line, at);
       if (at < line.size() && line[at] == ',') {
         ++at;
       } else if (at < line.size() && line[at] != '\\') {
-        return std::nullopt;
+        return notBytes();
       }
     }
   }
 
   std::string_view text_;
   std::size_t next_ = 0;
+  std::size_t lineStart_ = 0;  // of the line that NextLine gave last
+  bool inSection_ = false;     // whether values have a key to go to
   RegistryHive hive_;
 };
 

@@ -25,8 +25,13 @@ struct RegistryValue {
 // backslashes; key and value names match whatever the letter case of a to z.
 class RegistryHive {
  public:
-  // Nothing when the text is not a complete, well-formed hive.
+  // Nothing when the text does not begin with the hive's first line. A later
+  // line that cannot be read is skipped, as the compatibility layer's own
+  // loader does, and the rest is kept.
   static std::optional<RegistryHive> Parse(std::string_view text);
+
+  // False when some line was skipped; such a hive is never written back.
+  bool EveryLineRead() const { return everyLineRead_; }
 
   // A key exists when it or a key below it has a section.
   bool KeyExists(std::u16string_view keyPath) const;
@@ -41,6 +46,7 @@ class RegistryHive {
   };
   friend class HiveParser;
   std::vector<Key> keys_;
+  bool everyLineRead_ = true;
 };
 
 // $WINEPREFIX/user.reg, or ~/.wine/user.reg.
@@ -54,11 +60,44 @@ bool HiveAllows(const std::filesystem::path& hive, bool writable);
 // The hive file's text; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadHiveText(const std::filesystem::path& hive);
 
-// Writes hiveText with an empty section for keyPath appended: to a new file in
-// the hive's folder that is then renamed over the hive, so that every line of
-// hiveText stays as it was and a failure leaves the hive untouched. The caller
-// has parsed hiveText. False when writing or renaming fails.
-bool WriteHiveWithNewKey(const std::filesystem::path& hive, const std::string& hiveText,
-                         std::u16string_view keyPath);
+enum class HiveWrite {
+  Written,
+  Changed,  // the hive no longer held the text read, and was left as it was
+  Failed,
+};
+
+// The hive as it was read, with an empty section for a new key appended,
+// written to a new file that then replaces the hive, so that every line of
+// the text stays as it was and a failure leaves the hive untouched. The new
+// file lies beside the file that the hive's path leads to, so that a hive
+// that is a link stays one, and takes that file's owner, group and mode; the
+// folder's mode bits must allow the write, for the superuser too. The new
+// section's lines end as the text's first line does.
+class HiveRewrite {
+ public:
+  // Writes the new file; hiveText is the hive's text, which the caller has
+  // parsed with every line read.
+  HiveRewrite(const std::filesystem::path& hive, std::string hiveText, std::u16string_view keyPath);
+  // Removes the new file unless it has replaced the hive.
+  ~HiveRewrite();
+  HiveRewrite(const HiveRewrite&) = delete;
+  HiveRewrite& operator=(const HiveRewrite&) = delete;
+
+  // Reads the hive again and lets the new file replace it only when it still
+  // holds the text it had: another program (the compatibility layer's own
+  // server among them) may have written it since. Failed also when the new
+  // file could not be written.
+  HiveWrite Commit();
+
+ private:
+  std::filesystem::path target_;
+  std::string hiveText_;
+  std::string temporary_;
+};
+
+// Writes hiveText with an empty section for keyPath appended: a HiveRewrite
+// made and committed at once.
+HiveWrite WriteHiveWithNewKey(const std::filesystem::path& hive, const std::string& hiveText,
+                              std::u16string_view keyPath);
 
 }  // namespace win

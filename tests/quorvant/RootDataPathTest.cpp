@@ -1,50 +1,10 @@
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "TempPrefix.h"
 #include "common/Quorvant.h"
 #include "platform/vcl/Registry.h"
-#include "platform/win/RegistryHive.h"
 
 namespace {
 
-const char kHeader[] =
-    "WINE REGISTRY Version 2\n;; All keys relative to "
-    "\\\\User\\\\S-1-5-21-0-0-0-1000\n\n#arch=win64\n";
-
-// A Windows prefix of its own for each test, named by WINEPREFIX.
-class RootDataPath : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvelle-prefix-XXXXXX").string();
-    prefix_ = mkdtemp(pattern.data());
-    setenv("WINEPREFIX", prefix_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("WINEPREFIX");
-    std::filesystem::remove_all(prefix_);
-  }
-  std::filesystem::path Hive() const { return prefix_ / "user.reg"; }
-  void WriteHive(const std::string& text) const {
-    std::ofstream(Hive(), std::ios::binary | std::ios::trunc) << text;
-  }
-  // A hive with one value "Root Data Path" in Software\Medisoft.
-  void WriteValue(const std::string& data) const {
-    WriteHive(std::string(kHeader) + "\n[Software\\\\Medisoft] 1700000000\n#time=1d9\n" +
-              "\"Root Data Path\"=" + data + "\n");
-  }
-  std::string HiveText() const {
-    std::ifstream in(Hive(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  std::filesystem::path prefix_;
-};
+using RootDataPath = TempPrefix;
 
 TEST_F(RootDataPath, ValueKinds) {
   const std::pair<std::string, std::string> cases[] = {
@@ -83,17 +43,18 @@ TEST_F(RootDataPath, OtherTypesFailWithInvalidDataType) {
 TEST_F(RootDataPath, NothingRecordedYieldsEmptyText) {
   EXPECT_EQ(GetRootDataPath(), "");  // no hive at all
   EXPECT_FALSE(std::filesystem::exists(Hive()));
-  WriteHive(std::string(kHeader) + "\n[Software\\\\Other] 1\n\"Root Data Path\"=\"c:\\\\x\"\n");
+  WriteHive(std::string(kHiveHeader) + "\n[Software\\\\Other] 1\n\"Root Data Path\"=\"c:\\\\x\"\n");
   EXPECT_EQ(GetRootDataPath(), "");
-  WriteHive(std::string(kHeader) + "\n[Software\\\\Medisoft] 1\n\"Root Data\"=\"c:\\\\x\"\n");
+  WriteHive(std::string(kHiveHeader) + "\n[Software\\\\Medisoft] 1\n\"Root Data\"=\"c:\\\\x\"\n");
   EXPECT_EQ(GetRootDataPath(), "");
-  WriteHive(std::string(kHeader) +
+  WriteHive(std::string(kHiveHeader) +
             "\n[Software\\\\Medisoft\\\\Deeper] 1\n\"Root Data Path\"=\"c:\\\\x\"\n");
   EXPECT_EQ(GetRootDataPath(), "");  // the subkey exists only through its child
 }
 
 TEST_F(RootDataPath, NamesMatchWithoutRegardToCase) {
-  WriteHive(std::string(kHeader) + "\n[SOFTWARE\\\\medisoft] 1\n\"ROOT DATA path\"=\"c:\\\\x\"\n");
+  WriteHive(std::string(kHiveHeader) +
+            "\n[SOFTWARE\\\\medisoft] 1\n\"ROOT DATA path\"=\"c:\\\\x\"\n");
   EXPECT_EQ(GetRootDataPath(), "C:\\X\\");
 }
 
@@ -109,38 +70,36 @@ TEST_F(RootDataPath, SeesAChangeAtTheNextCall) {
   EXPECT_EQ(GetRootDataPath(), "C:\\TWO\\");
 }
 
-TEST_F(RootDataPath, ReadOnlyOrMalformedHiveYieldsEmptyTextAndStaysAsItWas) {
+TEST_F(RootDataPath, ReadOnlyHiveOrCutValueYieldsEmptyTextAndStaysAsItWas) {
   WriteValue("\"c:\\\\x\"");
   chmod(Hive().c_str(), 0444);
   EXPECT_EQ(GetRootDataPath(), "");
   chmod(Hive().c_str(), 0644);
-  const std::string broken =
-      std::string(kHeader) + "[Software\\\\Medisoft]\n\"Root Data Path\"=\"c:\\\\x\n";
-  WriteHive(broken);
+  const std::string cut =
+      std::string(kHiveHeader) + "[Software\\\\Medisoft]\n\"Root Data Path\"=\"c:\\\\x\n";
+  WriteHive(cut);
   EXPECT_EQ(GetRootDataPath(), "");
-  EXPECT_EQ(HiveText(), broken);
+  EXPECT_EQ(HiveText(), cut);
 }
 
-TEST_F(RootDataPath, AHiveWithoutSoftwareGainsItWithNothingElseChanged) {
-  const std::string original = std::string(kHeader) +
-                               "\n[Control Panel\\\\Desktop] 1700000000\n#time=1d9\n"
-                               "\"Wallpaper\"=\"\"\n\"Odd\"=hex:01,\\\n  02\n";
-  WriteHive(original);
-  chmod(Hive().c_str(), 0640);
-  EXPECT_EQ(GetRootDataPath(), "");
-  const std::string now = HiveText();
-  ASSERT_EQ(now.substr(0, original.size()), original);
-  EXPECT_TRUE(now.substr(original.size()).starts_with("\n[Software] ")) << now;
-  struct stat info {};
-  stat(Hive().c_str(), &info);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefix_), {}), 1);  // no leftovers
-  const auto parsed = win::RegistryHive::Parse(now);
-  ASSERT_TRUE(parsed.has_value());
-  EXPECT_TRUE(parsed->KeyExists(u"Software"));
-  EXPECT_FALSE(parsed->KeyExists(u"Software\\Medisoft"));
-  GetRootDataPath();
-  EXPECT_EQ(HiveText(), now);  // made once only
+// Lines that the compatibility layer's loader reads, or skips and reads on.
+TEST_F(RootDataPath, ReadsTheValuePastOtherLinesOfTheHive) {
+  const std::string medisoft = "[Software\\\\Medisoft] 1700000000\n\"Root Data Path\"=";
+  const std::string hives[] = {
+      std::string(kHiveHeader) + medisoft + "\"c:\\\\x\"\n" + std::string(512, '\0'),
+      std::string(kHiveHeader) + "\"stray\"=\"before any key\"\n" + medisoft + "\"c:\\\\x\"\n",
+      std::string(kHiveHeader) + "[Software\\\\Other] 1\n\"a\"=\"cut off\n" + medisoft +
+          "\"c:\\\\x\"\n",
+      std::string(kHiveHeader) + medisoft + " \"c:\\\\x\"\n",
+      std::string(kHiveHeader) + medisoft + "str:\"c:\\\\x\"\n",
+      std::string(kHiveHeader) +
+          "[Software\\\\Medisoft] 1700000000 junk\n\"Root Data Path\"=\"c:\\\\x\"\n",
+  };
+  for (const std::string& hive : hives) {
+    WriteHive(hive);
+    EXPECT_EQ(GetRootDataPath(), "C:\\X\\") << hive;
+    EXPECT_EQ(HiveText(), hive);
+  }
 }
 
 TEST_F(RootDataPath, ReaderReportsUtf8SizesAndHoldsNoKeyWithoutHive) {

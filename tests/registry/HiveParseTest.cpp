@@ -115,35 +115,79 @@ TEST(HiveParse, ReadsTheOtherEscapesAndForms) {
   EXPECT_EQ(hive->FindValue(u"Software\\A]B", u"short")->Data, (Bytes{10, 0, 0, 0}));
 }
 
-class MalformedHive : public testing::TestWithParam<const char*> {};
+TEST(HiveParse, AcceptsWhatTheCompatibilityLayerAccepts) {
+  const auto hive = RegistryHive::Parse(
+      "WINE REGISTRY Version 2\n"
+      "[Software\\\\Medisoft] 1700000000 any text\n"
+      "\"a\" \t= \t\"spaced\"\n"
+      "\"b\"=str:\"plain\"\n"
+      "@ = dword:00000001\n"
+      "[Software\\\\Other]12x\n");
+  ASSERT_TRUE(hive.has_value());
+  EXPECT_TRUE(hive->EveryLineRead());
+  EXPECT_EQ(hive->FindValue(u"Software\\Medisoft", u"a")->Data, Utf16Z(u"spaced"));
+  const auto* plain = hive->FindValue(u"Software\\Medisoft", u"b");
+  EXPECT_EQ(plain->Type, REG_SZ);
+  EXPECT_EQ(plain->Data, Utf16Z(u"plain"));
+  EXPECT_EQ(hive->FindValue(u"Software\\Medisoft", u"")->Data, (Bytes{1, 0, 0, 0}));
+  EXPECT_TRUE(hive->KeyExists(u"Software\\Other"));
+}
 
-TEST_P(MalformedHive, DoesNotParse) {
+class NotAHive : public testing::TestWithParam<const char*> {};
+
+TEST_P(NotAHive, DoesNotParse) {
   EXPECT_FALSE(RegistryHive::Parse(GetParam()).has_value()) << GetParam();
 }
 
+INSTANTIATE_TEST_SUITE_P(Table, NotAHive,
+                         testing::Values("", "WINE REGISTRY Version 1\n", "REGEDIT4\n[Software]\n",
+                                         " WINE REGISTRY Version 2\n[Software]\n"));
+
+// A line that cannot be read is skipped and the hive read on: the value of
+// Software\Medisoft still reads back, and so does the value before the bad
+// line, but the hive tells that a line was skipped.
+class BadLine : public testing::TestWithParam<std::string> {};
+
+const char kOther[] = "[Software\\\\Other] 1\n\"kept\"=\"yes\"\n";
+const char kMedisoft[] = "[Software\\\\Medisoft] 2\n\"Root Data Path\"=\"c:\\\\x\"\n";
+
+// The bad line as the last line of another key, before Software\Medisoft.
+std::string InOtherKey(const std::string& bad) {
+  return "WINE REGISTRY Version 2\n" + std::string(kOther) + bad + "\n" + kMedisoft;
+}
+// The bad line at the very end.
+std::string AtEnd(const std::string& bad) {
+  return "WINE REGISTRY Version 2\n" + std::string(kOther) + kMedisoft + bad;
+}
+
+TEST_P(BadLine, IsSkippedAndTheRestKept) {
+  const auto hive = RegistryHive::Parse(GetParam());
+  ASSERT_TRUE(hive.has_value());
+  EXPECT_FALSE(hive->EveryLineRead());
+  const win::RegistryValue* root = hive->FindValue(u"Software\\Medisoft", u"Root Data Path");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Data, Utf16Z(u"c:\\x"));
+  EXPECT_NE(hive->FindValue(u"Software\\Other", u"kept"), nullptr);
+  EXPECT_EQ(hive->FindValue(u"Software\\Other", u"a"), nullptr);
+  EXPECT_EQ(hive->FindValue(u"Software\\Medisoft", u"a"), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, MalformedHive,
-    testing::Values("", "WINE REGISTRY Version 1\n", "REGEDIT4\n[Software]\n",
-                    "WINE REGISTRY Version 2\n\"a\"=\"before any key\"\n",
-                    "WINE REGISTRY Version 2\n[Software\n",
-                    "WINE REGISTRY Version 2\n[Software] 12x\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=\"open\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=\"x\" junk\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=\"ends in \\",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=\"\\xZ\"\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"\n",
-                    "WINE REGISTRY Version 2\n[Software]\na=\"unquoted name\"\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=unknown:1\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=dword:\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=dword:123456789\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=dword:12 34\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=hex:01,zz\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=hex:123\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=hex:01,\\\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=hex:01,\\ 02\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=hex(:01\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=hex(123456789):01\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=str(2)\"x\"\n",
-                    "WINE REGISTRY Version 2\n[Software]\n\"a\"=str():\"x\"\n"));
+    Table, BadLine,
+    testing::Values(
+        AtEnd(std::string(300, '\0')),  // what a crash can leave behind
+        AtEnd("\"a\"=\"cut off"), AtEnd("\"a\"=hex:01,\\"), InOtherKey("\"a\"=\"cut off"),
+        "WINE REGISTRY Version 2\n\"a\"=\"before any key\"\n" + std::string(kOther) + kMedisoft,
+        InOtherKey("\"b\"=hex:01,02,\n  03,04"),  // the "\" missing: b has 01,02
+        InOtherKey("[Software\n\"a\"=\"of no key\""), InOtherKey("\"a\"=\"x\" junk"),
+        InOtherKey("\"a\"=\"ends in \\"), InOtherKey("\"a\"=\"\\xZ\""), InOtherKey("\"a\""),
+        InOtherKey("a=\"unquoted name\""), InOtherKey("\"a\"=unknown:1"),
+        InOtherKey("\"a\"=dword:"), InOtherKey("\"a\"=dword:123456789"),
+        InOtherKey("\"a\"=dword:12 34"), InOtherKey("\"a\"=hex:01,zz"), InOtherKey("\"a\"=hex:123"),
+        InOtherKey("\"a\"=hex:01,\\ 02"), InOtherKey("\"a\"=hex(:01"),
+        InOtherKey("\"a\"=hex(123456789):01"), InOtherKey("\"a\"=str(2)\"x\""),
+        InOtherKey("\"a\"=str():\"x\""), InOtherKey("\"a\"=hex:01,\\\n  02,\\\n  zz"),
+        // the next section taken for the rest of a byte list: read on its own
+        InOtherKey("\"a\"=hex:01,\\")));
 
 }  // namespace
