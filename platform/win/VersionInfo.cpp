@@ -103,7 +103,8 @@ std::optional<Node> FindChild(const ByteView& block, const Node& parent, std::u1
 }
 
 std::optional<Node> Resolve(const ByteView& block, Node node, std::string_view path) {
-  // The Strings are the third level below StringFileInfo: block, table, String.
+  // A String is the third level below the root: StringFileInfo, a table, the
+  // String.
   int depth = 0;
   bool underStringFileInfo = false;
   while (!path.empty()) {
