@@ -1,7 +1,6 @@
 #include "platform/win/CommandLine.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/win/RunningExecutable.h"
 
 namespace win {
 namespace {
@@ -9,12 +8,6 @@ namespace {
 std::vector<std::string>& Arguments() {
   static std::vector<std::string> arguments;
   return arguments;
-}
-
-std::string ExecutablePath() {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
 }
 
 }  // namespace
@@ -32,7 +25,7 @@ int ParamCount() {
 }
 
 std::string ParamStr(int index) {
-  if (index == 0) return ExecutablePath();
+  if (index == 0) return RunningExecutablePath();
   if (index < 1 || index > ParamCount()) return std::string();
   return Arguments()[static_cast<std::size_t>(index - 1)];
 }

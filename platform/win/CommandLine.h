@@ -13,7 +13,8 @@ void SetCommandLine(int argc, const char* const* argv);
 
 // The arguments after the program name, empty words left out.
 int ParamCount();
-// 0: the full path of the running executable; 1..ParamCount(): the
+// 0: the full path of the running executable, the one it was started from
+// even when the file has since been deleted or replaced; 1..ParamCount(): the
 // arguments, unchanged; empty text for any other index.
 std::string ParamStr(int index);
 

@@ -40,16 +40,28 @@ struct Node {
   std::uint64_t childrenAt = 0;
 };
 
-// The node at begin, which must lie wholly before limit.
-std::optional<Node> ReadNode(const ByteView& block, std::uint64_t begin, std::uint64_t limit) {
+// Where the node at begin ends, when its length keeps it wholly before limit
+// and holds at least the header: only then can the next sibling be found.
+std::optional<std::uint64_t> NodeEnd(const ByteView& block, std::uint64_t begin,
+                                     std::uint64_t limit) {
   if (begin > limit || limit - begin < kNodeHeader) return std::nullopt;
   const std::uint64_t length = block.U16(begin);
   if (length < kNodeHeader || length > limit - begin) return std::nullopt;
+  return begin + length;
+}
+
+// The node in [begin, end); nothing when its key has no NUL before the end or
+// its type is unknown. A String of a string table holds text whatever its
+// type says (some resource compilers write 0 there). A value is cut at the
+// end of its node: some compilers count a text value's length in bytes
+// rather than in characters.
+std::optional<Node> ReadNode(const ByteView& block, std::uint64_t begin, std::uint64_t end,
+                             bool tableString) {
   Node node;
-  node.end = begin + length;
+  node.end = end;
   const std::uint16_t type = block.U16(begin + 4);
-  if (type > 1) return std::nullopt;
-  node.text = type == 1;
+  if (type > 1 && !tableString) return std::nullopt;
+  node.text = type == 1 || tableString;
   std::uint64_t at = begin + kNodeHeader;
   for (;;) {
     if (at + 2 > node.end) return std::nullopt;  // no NUL before the node ends
@@ -59,9 +71,8 @@ std::optional<Node> ReadNode(const ByteView& block, std::uint64_t begin, std::ui
     node.key += unit;
   }
   const std::uint64_t declared = block.U16(begin + 2);
-  node.valueBytes = node.text ? declared * 2 : declared;
   node.valueAt = std::min(Align4(at), node.end);
-  if (node.valueBytes > node.end - node.valueAt) return std::nullopt;
+  node.valueBytes = std::min(node.text ? declared * 2 : declared, node.end - node.valueAt);
   node.childrenAt = Align4(node.valueAt + node.valueBytes);
   return node;
 }
@@ -70,29 +81,41 @@ std::optional<Node> ReadNode(const ByteView& block, std::uint64_t begin, std::ui
 std::optional<Node> ReadRoot(const ByteView& block, std::uint64_t available) {
   const std::uint64_t length = block.U16(0);
   if (length > available) return std::nullopt;
-  auto root = ReadNode(block, 0, length);
+  const auto end = NodeEnd(block, 0, length);
+  if (!end) return std::nullopt;
+  auto root = ReadNode(block, 0, *end, false);
   if (!root || root->key != u"VS_VERSION_INFO") return std::nullopt;
   return root;
 }
 
-std::optional<Node> FindChild(const ByteView& block, const Node& parent, std::u16string_view key) {
+// A malformed child is passed over; only a length that hides where the next
+// child begins ends the search.
+std::optional<Node> FindChild(const ByteView& block, const Node& parent, std::u16string_view key,
+                              bool tableStrings) {
   for (std::uint64_t at = parent.childrenAt; at < parent.end;) {
-    auto child = ReadNode(block, at, parent.end);
-    if (!child) return std::nullopt;
-    if (win::SameNameIgnoringCase(child->key, key)) return child;
-    at = Align4(child->end);
+    const auto end = NodeEnd(block, at, parent.end);
+    if (!end) return std::nullopt;
+    auto child = ReadNode(block, at, *end, tableStrings);
+    if (child && win::SameNameIgnoringCase(child->key, key)) return child;
+    at = Align4(*end);
   }
   return std::nullopt;
 }
 
 std::optional<Node> Resolve(const ByteView& block, Node node, std::string_view path) {
+  // A String is the third level below the root: StringFileInfo, a table, the
+  // String.
+  int depth = 0;
+  bool underStringFileInfo = false;
   while (!path.empty()) {
     const std::size_t cut = path.find('\\');
     const std::string_view part = path.substr(0, cut);
     path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
     if (part.empty()) continue;
-    auto child = FindChild(block, node, win::Utf8ToUtf16(part));
+    ++depth;
+    auto child = FindChild(block, node, win::Utf8ToUtf16(part), underStringFileInfo && depth == 3);
     if (!child) return std::nullopt;
+    if (depth == 1) underStringFileInfo = win::SameNameIgnoringCase(child->key, u"StringFileInfo");
     node = std::move(*child);
   }
   return node;

@@ -1,5 +1,7 @@
 // The Windows version-information functions over PE32, PE32+ and ELF files,
-// for version resources in the 32-bit (UTF-16) VS_VERSIONINFO layout.
+// for version resources in the 32-bit (UTF-16) VS_VERSIONINFO layout. The
+// running program's own path reads its running image, as on Windows, where
+// that file cannot be replaced while the program runs.
 //
 // The version data that GetFileVersionInfoA hands out is the resource block
 // followed by room in which VerQueryValueA places the UTF-8 copies of the

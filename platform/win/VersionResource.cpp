@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "platform/win/RunningExecutable.h"
+
 namespace win {
 
 std::optional<std::vector<std::uint8_t>> ReadVersionResource(const char* fileName) {
   BoundedFile file;
-  if (!file.Open(fileName)) return std::nullopt;
+  if (!file.Open(FileToRead(fileName))) return std::nullopt;
   const auto magic = file.Read(0, 4);
   if (!magic) return std::nullopt;
   if ((*magic)[0] == 'M' && (*magic)[1] == 'Z') return ReadPeVersionResource(file);

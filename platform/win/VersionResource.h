@@ -20,7 +20,8 @@ inline constexpr std::uint64_t kMaxVersionResource = 0xFFFF;
 
 // The bytes of the version resource of a PE32, PE32+ or ELF file, at most
 // kMaxVersionResource of them; nothing when the file cannot be read, is of
-// another format, is malformed or has no version resource.
+// another format, is malformed or has no version resource. The running
+// executable's own path reads the running image, whatever now lies there.
 std::optional<std::vector<std::uint8_t>> ReadVersionResource(const char* fileName);
 
 // The same for a file already known to start as the format says.

@@ -1,5 +1,6 @@
 #include "platform/win/WindowsPath.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -42,18 +43,37 @@ std::string FindEntry(const std::filesystem::path& folder, const std::string& na
   return {};
 }
 
+// The parts with "." left out and each ".." taking away the part before it,
+// as Windows reads a path before it is used: a ".." with nothing left before
+// it is dropped, so the parts never climb above the folder they start from.
+// The file system never sees a dot name, and so it cannot follow a link or a
+// drive letter's link out of that folder either.
+std::vector<std::string> Collapse(const std::vector<std::string>& parts) {
+  std::vector<std::string> kept;
+  for (const std::string& part : parts) {
+    if (part == "..") {
+      if (!kept.empty()) kept.pop_back();
+    } else if (part != ".") {
+      kept.push_back(part);
+    }
+  }
+  return kept;
+}
+
 std::filesystem::path Append(std::filesystem::path base, const std::vector<std::string>& parts) {
   bool found = true;
   for (const std::string& part : parts) {
-    if (part == "." || part == "..") {
-      base /= part;
-      continue;
-    }
     std::string entry = found ? FindEntry(base, part) : std::string();
     found = !entry.empty();
     base /= found ? entry : part;
   }
   return base;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
 bool HasDriveLetter(const std::string& path) {
@@ -64,20 +84,29 @@ bool HasDriveLetter(const std::string& path) {
 
 std::filesystem::path ResolvePath(const std::string& path) {
   const std::filesystem::path devices = PrefixFolder() / "dosdevices";
+  // Windows paths climb no higher than their drive's root or their share.
   if (HasDriveLetter(path)) {
-    std::string drive(1, AsciiLower(path[0]));
-    std::vector<std::string> parts = Components(path.substr(2));
-    parts.insert(parts.begin(), drive + ":");
-    return Append(devices, parts);
+    const std::string drive = std::string(1, AsciiLower(path[0])) + ":";
+    return Append(devices, Joined({drive}, Collapse(Components(path.substr(2)))));
   }
   if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
-    std::vector<std::string> parts = Components(path);
-    parts.insert(parts.begin(), "unc");
-    return Append(devices, parts);
+    const std::vector<std::string> parts = Components(path);
+    const auto shareEnd =
+        parts.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, parts.size()));
+    // A host or share spelt as a dot name is no name on a network; it climbs
+    // no higher than the folder of the hosts.
+    const std::vector<std::string> share = Collapse({parts.begin(), shareEnd});
+    const std::vector<std::string> rest = Collapse({shareEnd, parts.end()});
+    return Append(devices, Joined(Joined({"unc"}, share), rest));
   }
-  if (!path.empty() && IsSeparator(path[0])) return Append("/", Components(path));
+  // A path of this machine climbs no higher than "/"; a relative one goes on
+  // from the working folder, up to "/" as well.
+  if (!path.empty() && IsSeparator(path[0])) return Append("/", Collapse(Components(path)));
   std::error_code error;
-  return Append(std::filesystem::current_path(error), Components(path));
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  std::vector<std::string> parts;
+  for (const std::filesystem::path& part : here.relative_path()) parts.push_back(part.string());
+  return Append(here.root_path(), Collapse(Joined(parts, Components(path))));
 }
 
 }  // namespace win

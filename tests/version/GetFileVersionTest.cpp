@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "FixtureFiles.h"
 #include "common/Quorvant.h"
 
@@ -46,6 +49,23 @@ TEST(GetFileVersion, RealThirdPartyDll) {
 
 TEST(GetFileVersion, OwnExecutable) {
   EXPECT_EQ(GetFileVersion(CORVELLE_EXE), "1.0.1.0");
+}
+
+// The main window reads the version of the program's own path: that is still
+// the running program's version when its file was replaced while it ran, and
+// the path keeps its name without the kernel's " (deleted)".
+TEST(GetFileVersion, OwnExecutableAfterItsFileWasReplaced) {
+  fixtures::ScratchFile copy;
+  copy.Write(fixtures::ReadBytes(SELF_REPLACING_PROGRAM));
+  std::filesystem::permissions(copy.Path(), std::filesystem::perms::owner_all);
+  const std::string path = std::filesystem::canonical(copy.Path()).string();
+  FILE* program = popen(("'" + path + "'").c_str(), "r");
+  ASSERT_NE(program, nullptr);
+  std::string output;
+  for (int c; (c = std::fgetc(program)) != EOF;) output += static_cast<char>(c);
+  EXPECT_EQ(pclose(program), 0);
+  EXPECT_EQ(output, path + "\n1.0.1.0\n");
+  EXPECT_EQ(GetFileVersion(path), "");  // what lies there now
 }
 
 TEST(GetFileVersion, MissingFilesYieldEmptyText) {

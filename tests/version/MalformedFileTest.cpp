@@ -1,8 +1,10 @@
-// Truncated and corrupted copies of good files: every one must end in empty
-// text, without crash, hang or out-of-bounds read (the sanitizer build runs
-// these too).
+// Truncated and corrupted copies of good files: each must end in empty text,
+// or in the intact file's FileVersion where the damage lies only in what the
+// reader can do without, and never in a crash, hang or out-of-bounds read
+// (the sanitizer build runs these too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -14,6 +16,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+std::uint16_t Get16(const Bytes& b, std::size_t at) {
+  std::uint16_t v = 0;
+  std::memcpy(&v, b.data() + at, 2);
+  return v;
+}
 std::uint32_t Get32(const Bytes& b, std::size_t at) {
   std::uint32_t v = 0;
   std::memcpy(&v, b.data() + at, 4);
@@ -71,6 +78,7 @@ struct Corruption {
   const char* name;
   bool elf;  // the built executable rather than the PE fixture
   std::function<void(Bytes&)> apply;
+  bool readable = false;  // the FileVersion still reads as in the intact file
 };
 
 std::vector<Corruption> Corruptions() {
@@ -82,6 +90,11 @@ std::vector<Corruption> Corruptions() {
   };
   auto node = [](std::u16string_view key, std::size_t field, std::uint16_t value) {
     return [key, field, value](Bytes& b) { Set16(b, Node(b, key) + field, value); };
+  };
+  // The value's length in bytes, as some resource compilers write it, in
+  // place of characters.
+  auto lengthInBytes = [](std::u16string_view key) {
+    return [key](Bytes& b) { Set16(b, Node(b, key) + 2, 2 * Get16(b, Node(b, key) + 2)); };
   };
   // Fields shared by the PE and the ELF cases: the version block itself.
   std::vector<Corruption> block = {
@@ -97,8 +110,20 @@ std::vector<Corruption> Corruptions() {
       {"StringLengthZero", false, node(u"FileVersion", 0, 0)},
       {"StringLengthOdd", false, node(u"FileVersion", 0, 9)},
       {"StringKeyWithoutNul", false, node(u"FileVersion", 0, 6 + 2 * 11)},
-      {"StringValueTooLong", false, node(u"FileVersion", 2, 0x7FFF)},
-      {"StringTypeUnknown", false, node(u"FileVersion", 4, 7)},
+      {"EarlierStringPastTable", false, node(u"CompanyName", 0, 0xFFF0)},
+      // A String's value is text whatever its type says, a value ends with
+      // its node, and a malformed String ends only itself.
+      {"StringTypeBinary", false, node(u"FileVersion", 4, 0), true},
+      {"StringTypeUnknown", false, node(u"FileVersion", 4, 7), true},
+      {"StringValueTooLong", false, node(u"FileVersion", 2, 0x7FFF), true},
+      {"StringValueInBytes", false, lengthInBytes(u"FileVersion"), true},
+      {"EarlierStringValueInBytes", false, lengthInBytes(u"CompanyName"), true},
+      {"EarlierStringKeyWithoutNul", false,
+       [](Bytes& b) {
+         const std::size_t at = Node(b, u"CompanyName");
+         std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(at + 6), Get16(b, at) - 6, 'x');
+       },
+       true},
   };
   std::vector<Corruption> all = {
       {"Empty", false, cut(0)},
@@ -153,7 +178,7 @@ std::vector<Corruption> Corruptions() {
   };
   for (const Corruption& c : block) {
     all.push_back(c);
-    all.push_back({c.name, true, c.apply});
+    all.push_back({c.name, true, c.apply, c.readable});
   }
   return all;
 }
@@ -164,17 +189,19 @@ void PrintTo(const Corruption& c, std::ostream* os) {
 
 class CorruptFile : public testing::TestWithParam<Corruption> {};
 
-TEST_P(CorruptFile, YieldsEmptyText) {
+TEST_P(CorruptFile, YieldsEmptyTextOrTheIntactVersion) {
   const Corruption& c = GetParam();
   for (const std::string& source :
        c.elf ? std::vector<std::string>{CORVELLE_EXE}
              : std::vector<std::string>{fixtures::Dll("one_table", "x86_64"),
                                         fixtures::Dll("one_table", "i686")}) {
+    const std::string intact = GetFileVersion(source);
+    ASSERT_NE(intact, "") << source;
     Bytes bytes = fixtures::ReadBytes(source);
     c.apply(bytes);
     fixtures::ScratchFile file;
     file.Write(bytes);
-    EXPECT_EQ(GetFileVersion(file.Path()), "") << source;
+    EXPECT_EQ(GetFileVersion(file.Path()), c.readable ? intact : "") << source;
   }
 }
 

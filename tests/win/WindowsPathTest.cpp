@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/win/WindowsPath.h"
 
@@ -9,13 +10,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A prefix with drive C and one UNC share, and a few folders in each.
+// A path as written and the path of this machine that it resolves to.
+struct Case {
+  std::string path;
+  fs::path expected;
+};
+
+// A prefix with drive C and one UNC share, and a few folders in each; table
+// stores beside drive C and beside the prefix, which no Windows path reaches.
 class WindowsPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "corvelle-prefix-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    prefix = fs::canonical(pattern);
+    top = fs::canonical(pattern);
+    prefix = top / "prefix";
+    for (const fs::path& folder : {prefix / "evil", top / "outside"}) {
+      fs::create_directories(folder);
+      std::ofstream(folder / "tables.sqlite") << "store";
+    }
     fs::create_directories(prefix / "drive_c/Medisoft/Data/Tutor");
     fs::create_directories(prefix / "drive_c/Medisoft/Data/TUTOR");
     fs::create_directories(prefix / "dosdevices/unc/Server/Share/Practices");
@@ -24,17 +37,14 @@ class WindowsPathTest : public ::testing::Test {
   }
   void TearDown() override {
     unsetenv("WINEPREFIX");
-    fs::remove_all(prefix);
+    fs::remove_all(top);
   }
+  fs::path top;
   fs::path prefix;
 };
 
 TEST_F(WindowsPathTest, WindowsPathsGoThroughThePrefix) {
   const fs::path c = prefix / "dosdevices/c:";
-  struct Case {
-    std::string path;
-    fs::path expected;
-  };
   for (const Case& item : {
            Case{"C:\\Medisoft\\Data", c / "Medisoft/Data"},
            Case{"c:/MEDISOFT/data/", c / "Medisoft/Data"},
@@ -49,6 +59,42 @@ TEST_F(WindowsPathTest, WindowsPathsGoThroughThePrefix) {
     EXPECT_EQ(win::ResolvePath(item.path), item.expected) << item.path;
   }
   EXPECT_TRUE(fs::is_directory(win::ResolvePath("c:\\medisoft\\data")));
+}
+
+// ".." is read in the text before anything is looked up, and climbs no higher
+// than the drive's root, the share, or "/" for paths of this machine; the
+// links of the drive letters never take a path out of its drive.
+TEST_F(WindowsPathTest, DotNamesStayInsideTheDriveOrShare) {
+  const fs::path c = prefix / "dosdevices/c:";
+  const fs::path share = prefix / "dosdevices/unc/Server/Share";
+  const fs::path hosts = prefix / "dosdevices/unc";
+  for (const Case& item : {
+           Case{"C:\\..\\evil\\", c / "evil"},
+           Case{"C:\\..\\..\\..\\outside\\", c / "outside"},
+           Case{"c:/../../outside", c / "outside"},
+           Case{"C:..\\evil", c / "evil"},
+           Case{"C:\\Medisoft\\..\\..\\medisoft\\.\\data\\Tutor\\..", c / "Medisoft/Data"},
+           Case{"C:\\.\\..\\.", c},
+           Case{"\\\\server\\share\\..\\..\\..\\evil", share / "evil"},
+           Case{"\\\\server\\share\\practices\\..\\Practices\\.", share / "Practices"},
+           Case{"\\\\..\\..\\..\\evil", hosts / "evil"},
+           Case{"\\\\server\\..\\..\\evil", hosts / "evil"},
+           Case{"\\..\\..\\..", "/"},
+           Case{"/../" + (prefix / "drive_c/../evil").string(), prefix / "evil"},
+       }) {
+    const fs::path resolved = win::ResolvePath(item.path);
+    EXPECT_EQ(resolved, item.expected) << item.path;
+    if (item.path[1] == ':') {
+      EXPECT_FALSE(fs::exists(resolved / "tables.sqlite")) << item.path;
+    }
+  }
+  fs::path before = fs::current_path();
+  fs::current_path(prefix / "drive_c/Medisoft");
+  EXPECT_EQ(win::ResolvePath("..\\..\\..\\outside"), top / "outside");
+  std::string climb;
+  for (int i = 0; i < 32; ++i) climb += "..\\";
+  EXPECT_EQ(win::ResolvePath(climb + "tmp"), "/tmp");
+  fs::current_path(before);
 }
 
 TEST_F(WindowsPathTest, HostAndRelativePathsUseTheSameCaseRule) {
