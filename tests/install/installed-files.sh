@@ -20,6 +20,7 @@ fail() {
 }
 
 root="$work/root"
+mkdir "$root"
 DESTDIR="$root" "$cmake" --install "$build" --prefix /usr --strip >"$work/install.log" ||
   fail "install failed: $(cat "$work/install.log")"
 
