@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
+#include "platform/vcl/DisplayProbe.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtControl.h"
 #include "platform/win/CommandLine.h"
@@ -14,6 +16,12 @@
 int ExitCode = 0;
 
 namespace {
+
+// No display to show anything on, not even the start-up failure box.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 int ShowCommandFromEnvironment() {
   const char* text = std::getenv("CORVELLE_SHOW_COMMAND");
@@ -50,6 +58,8 @@ struct TGuiSession::Impl {
 TGuiSession::TGuiSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
   win::SetCommandLine(argc, argv);
   if (QCoreApplication::instance() == nullptr) {
+    const DisplayProbe display(argc, argv);
+    if (!display.Failure().empty()) throw NoDisplay(display.Failure());
     impl_->toolkit = std::make_unique<QApplication>(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);
@@ -73,7 +83,14 @@ AnsiString StartupFailureText(const AnsiString& className, const AnsiString& mod
 }
 
 int RunProgram(int argc, char* argv[], const std::function<void()>& block) {
-  TGuiSession session(argc, argv);
+  std::unique_ptr<TGuiSession> session;
+  try {
+    session = std::make_unique<TGuiSession>(argc, argv);
+  } catch (const NoDisplay& e) {
+    // Standard error is all that a user without a display can see.
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
   // The exception carries no code address; the block's entry stands in.
   const void* address = reinterpret_cast<const void*>(&RunProgram);
   try {

@@ -14,7 +14,8 @@ extern int ExitCode;
 // While it lives: the toolkit's application (made unless one exists) and
 // `Application`, whose start-up show state comes from the environment
 // variable CORVELLE_SHOW_COMMAND. Its end destroys `Application` with its
-// forms, the last created first.
+// forms, the last created first. Making the toolkit's application where no
+// display can be opened throws std::runtime_error (DisplayProbe.h).
 class TGuiSession {
  public:
   TGuiSession(int& argc, char** argv);
@@ -29,7 +30,8 @@ class TGuiSession {
 
 // Runs the program block inside a TGuiSession. An exception that escapes the
 // block is shown in the "Application Error" box and gives 1; otherwise the
-// result is ExitCode.
+// result is ExitCode. Without a display to show anything on, it says so on
+// standard error and gives 1 without running the block.
 int RunProgram(int argc, char* argv[], const std::function<void()>& block);
 
 // The text of the start-up failure box for an exception of class

@@ -66,7 +66,14 @@ class Faults : public corvelle_test::GuiTest {
   }
 
   std::string DataPath() const { return folder_.string(); }
-  std::string Quoted() const { return "'" + store_.string() + "'"; }
+  // Appended, not `"'" + ...`, which GCC 12 at -O3 warns about (-Wrestrict)
+  // as an overlapping copy that is not there.
+  std::string Quoted() const {
+    std::string quoted = "'";
+    quoted += store_.string();
+    quoted += '\'';
+    return quoted;
+  }
 
   // The store is whole, each column is filled everywhere or nowhere, and no
   // other value has changed; the comparison for further checks.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "tools/sample/SampleData.h"
 
 namespace fs = std::filesystem;
@@ -278,6 +280,89 @@ TEST(SampleData, RefusesAForeignFolderAndReplacesAnEarlierSample) {
   const Store list(StoreOf(sample::RootDataFolder(sampleFolder.path())));
   EXPECT_EQ(list.Number("SELECT count(*) FROM MWDBLIST"), 2);
   EXPECT_FALSE(fs::exists(sample::RootDataFolder(sampleFolder.path()) / "LAKEPED"));
+}
+
+// The sample maker run as a user runs it, with `input` as its standard input;
+// its exit status, standard output and standard error.
+struct MakerRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+MakerRun RunSampleMaker(const fs::path& work, const std::string& arguments,
+                        const std::string& input) {
+  std::ofstream(work / "input", std::ios::binary) << input;
+  const std::string command = std::string(SAMPLE_MAKER) + " " + arguments + " <" +
+                              (work / "input").string() + " >" + (work / "out").string() + " 2>" +
+                              (work / "err").string();
+  const int result = std::system(command.c_str());
+  return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, FileBytes(work / "out"),
+          FileBytes(work / "err")};
+}
+
+// Names the prefix in WINEPREFIX while it lives, so that Windows data paths
+// resolve in it.
+class PrefixInEnvironment {
+ public:
+  explicit PrefixInEnvironment(const fs::path& prefix) { setenv("WINEPREFIX", prefix.c_str(), 1); }
+  ~PrefixInEnvironment() { unsetenv("WINEPREFIX"); }
+  PrefixInEnvironment(const PrefixInEnvironment&) = delete;
+  PrefixInEnvironment& operator=(const PrefixInEnvironment&) = delete;
+};
+
+TEST(SampleData, DictionaryPracticeLetsInItsOneUserWithThePasswordFromStandardInputOnly) {
+  TempFolder work;
+  const fs::path prefix = work.path() / "prefix";
+  const std::string password = "Open sesame 7";
+  const MakerRun run = RunSampleMaker(
+      work.path(),
+      "--prefix " + prefix.string() + " --practices 1 --claims 25 --dictionary-user Supervisor",
+      password + "\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string dataPath = "C:\\MediData\\DICTPRAC\\DICTPRAC.ADD";
+  EXPECT_NE(run.out.find("Dictionary Practice\t" + dataPath + "\t"), std::string::npos) << run.out;
+  EXPECT_EQ((run.out + run.err).find(password), std::string::npos) << "the password is shown";
+  const fs::path dictionary = HostFolderOf(prefix, "C:\\MediData\\DICTPRAC\\") / "DICTPRAC.ADD";
+  ASSERT_TRUE(fs::exists(dictionary));
+  EXPECT_EQ(FileBytes(dictionary).find(password), std::string::npos) << "stored in plain text";
+  const auto list = Store(StoreOf(HostFolderOf(prefix, sample::kRootDataPath)))
+                        .Rows("SELECT \"Data Path\" FROM MWDBLIST ORDER BY rowid");
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(TrimmedEnd(list[1][0]), dataPath);
+
+  const PrefixInEnvironment environment(prefix);
+  for (const std::string user : {"Supervisor", "SUPERVISOR"}) {
+    SCOPED_TRACE(user);
+    auto connection = engine::Connection::Connect(dataPath, engine::kLocalServer, user, password);
+    const engine::Result claims = connection->Prepare("SELECT count(*) FROM MWCLA")->Open();
+    EXPECT_EQ(claims.rows.at(0).at(0).integer, 25);
+  }
+  for (const auto& [user, wrong] : std::vector<std::pair<std::string, std::string>>{
+           {"Supervisor", "open sesame 7"}, {"Supervisor", ""}, {"AdsSys", password}}) {
+    SCOPED_TRACE(user + " / " + wrong);
+    try {
+      engine::Connection::Connect(dataPath, engine::kLocalServer, user, wrong);
+      ADD_FAILURE() << "logged in";
+    } catch (const engine::Error& error) {
+      EXPECT_EQ(error.Code(), engine::kLoginFailed);
+    }
+  }
+}
+
+TEST(SampleData, DictionaryPracticeWithoutAPasswordOnStandardInputIsRefusedBeforeAnythingIsMade) {
+  TempFolder work;
+  const fs::path prefix = work.path() / "prefix";
+  for (const std::string input : {"", "\n"}) {
+    const MakerRun run = RunSampleMaker(
+        work.path(), "--prefix " + prefix.string() + " --dictionary-user Admin", input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(input.empty() ? "no password on standard input"
+                                         : "the dictionary user's password is empty"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(prefix / "user.reg"));
+  }
 }
 
 }  // namespace

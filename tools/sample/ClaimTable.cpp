@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sample {
 
@@ -51,8 +52,10 @@ std::string ChartNumber(std::uint64_t patient) {
   return text;
 }
 
-std::string Digits(Random& random, int count) {
-  std::string text;
+// `count` random digits after `lead`. The lead is appended to, not prepended
+// with +, which GCC 12 at -O3 takes for an overlapping copy (-Wrestrict).
+std::string Digits(Random& random, int count, std::string_view lead = {}) {
+  std::string text(lead);
   for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random.Below(10));
   return text;
 }
@@ -178,7 +181,7 @@ void BindClaim(RowBinder& row, std::int64_t claimNumber, const SampleOptions& op
   row.Boolean(random.Chance(0.02));
   row.Boolean(random.Chance(0.03));
   row.Boolean(random.Chance(0.04));
-  BindSometimes(row, random, 0.1, [&] { return "A" + Digits(random, 8); });
+  BindSometimes(row, random, 0.1, [&] { return Digits(random, 8, "A"); });
   row.Date(random.Chance(0.5) ? Day(created - random.Between(0, 30)) : Day());
   row.Date(dates[0].billing ? Day(*dates[0].billing + random.Between(14, 45)) : Day());
   const bool admitted = random.Chance(0.05);

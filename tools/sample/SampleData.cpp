@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/engine/Dictionary.h"
 #include "tools/sample/ClaimTable.h"
 #include "tools/sample/Random.h"
 #include "tools/sample/RegistryText.h"
@@ -43,9 +44,20 @@ struct PracticeRecord {
   std::string name;
   std::string folder;
   std::string city;
+  bool dictionary = false;  // its tables sit in the data dictionary <folder>.ADD
 };
 
-PracticeRecord RecordOf(int index) {
+constexpr const char* kDictionaryFolder = "DICTPRAC";
+
+// The practices in the order they are listed: the options' count, then the
+// dictionary practice when there is one.
+int PracticeCount(const SampleOptions& options) {
+  return options.practices + (options.dictionaryUser ? 1 : 0);
+}
+
+PracticeRecord RecordOf(const SampleOptions& options, int index) {
+  if (options.dictionaryUser && index == options.practices)
+    return {"Dictionary Practice", kDictionaryFolder, "Lakeside", true};
   if (index < static_cast<int>(kKnownPractices.size())) {
     const KnownPractice& known = kKnownPractices[index];
     return {known.name, known.folder, known.city};
@@ -55,8 +67,28 @@ PracticeRecord RecordOf(int index) {
   return {"Practice " + std::to_string(index + 1), folder, "Springfield"};
 }
 
-std::string DataPathOf(const std::string& folder) {
-  return std::string(kRootDataPath) + folder + "\\";
+std::string DictionaryFile(const PracticeRecord& record) {
+  return record.folder + ".ADD";
+}
+
+// A folder's data path, or the dictionary's for a dictionary practice.
+std::string DataPathOf(const PracticeRecord& record) {
+  std::string path = kRootDataPath;
+  path += record.folder;
+  path += '\\';
+  if (record.dictionary) path += DictionaryFile(record);
+  return path;
+}
+
+// Fill for WriteTable of a table with one row, which `bind` binds.
+template <typename Bind>
+auto OneRow(Bind bind) {
+  return [bind, done = false](RowBinder& row) mutable {
+    if (done) return false;
+    done = true;
+    bind(row);
+    return true;
+  };
 }
 
 void WritePracticeList(const fs::path& root, const std::vector<SamplePractice>& practices) {
@@ -91,25 +123,33 @@ void WritePracticeDetails(StoreWriter& store, const PracticeRecord& record) {
       {"City", ColumnKind::Char, 20},          {"State", ColumnKind::Char, 2},
       {"Zip Code", ColumnKind::Char, 10},      {"Phone", ColumnKind::Char, 14},
   };
-  bool written = false;
-  store.WriteTable("MWPRA", columns, false, [&](RowBinder& row) {
-    if (written) return false;
-    written = true;
-    row.Text(record.name);
-    row.Text("100 Main Street");
-    row.Text(record.city);
-    row.Text("IL");
-    row.Text("62701");
-    row.Text("(217)555-0100");
-    return true;
-  });
+  store.WriteTable("MWPRA", columns, false, OneRow([&](RowBinder& row) {
+                     row.Text(record.name);
+                     row.Text("100 Main Street");
+                     row.Text(record.city);
+                     row.Text("IL");
+                     row.Text("62701");
+                     row.Text("(217)555-0100");
+                   }));
+}
+
+// The dictionary's users table, in the engine's own layout, with one user.
+void WriteDictionaryUser(StoreWriter& store, const DictionaryUser& user) {
+  static const std::vector<Column> columns = {{"UserName", ColumnKind::Memo},
+                                              {"PasswordHash", ColumnKind::Memo}};
+  store.Execute(engine::kUsersTableSql);
+  store.InsertRows("DictionaryUsers", columns, OneRow([&](RowBinder& row) {
+                     row.Text(user.name);
+                     row.Text(engine::HashPassword(user.password));
+                   }));
 }
 
 void WritePractice(const SampleOptions& options, int index, const SamplePractice& practice) {
-  const PracticeRecord record = RecordOf(index);
+  const PracticeRecord record = RecordOf(options, index);
   fs::create_directories(practice.folder);
-  StoreWriter store(practice.folder / kStoreFile);
+  StoreWriter store(practice.store);
   WritePracticeDetails(store, record);
+  if (record.dictionary) WriteDictionaryUser(store, *options.dictionaryUser);
   if (record.folder != options.practiceWithoutClaims) {
     // Each practice draws from its own stream, so leaving one practice's
     // claims out changes no other practice's data.
@@ -127,6 +167,12 @@ void CheckOptions(const SampleOptions& options) {
                        options.differentInitialShare, options.randomDateNullShare})
     if (!(share >= 0.0 && share <= 1.0))
       throw std::runtime_error("a share must lie between 0 and 1");
+  if (options.dictionaryUser) {
+    if (options.dictionaryUser->name.empty())
+      throw std::runtime_error("the dictionary user has no name");
+    if (options.dictionaryUser->password.empty())
+      throw std::runtime_error("the dictionary user's password is empty");
+  }
 }
 
 // Clears what an earlier run left in a prefix made here; refuses any other
@@ -162,10 +208,11 @@ fs::path RootDataFolder(const fs::path& prefix) {
 
 std::vector<SamplePractice> SamplePractices(const SampleOptions& options) {
   std::vector<SamplePractice> practices;
-  for (int index = 0; index < options.practices; ++index) {
-    const PracticeRecord record = RecordOf(index);
-    practices.push_back(
-        {record.name, DataPathOf(record.folder), RootDataFolder(options.prefix) / record.folder});
+  for (int index = 0; index < PracticeCount(options); ++index) {
+    const PracticeRecord record = RecordOf(options, index);
+    const fs::path folder = RootDataFolder(options.prefix) / record.folder;
+    practices.push_back({record.name, DataPathOf(record), folder,
+                         folder / (record.dictionary ? DictionaryFile(record) : kStoreFile)});
   }
   return practices;
 }

@@ -5,10 +5,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace sample {
+
+// The one user of the sample practice whose tables sit in a data dictionary.
+struct DictionaryUser {
+  std::string name;
+  std::string password;  // the dictionary keeps only a salted hash of it
+};
 
 struct SampleOptions {
   std::filesystem::path prefix;  // the prefix folder to make
@@ -30,12 +37,18 @@ struct SampleOptions {
   double randomDateNullShare = 0.0;
   // The folder name (e.g. "FAMCARE") of a practice whose store has no MWCLA.
   std::string practiceWithoutClaims;
+  // When set, one more practice, listed after the others: "Dictionary
+  // Practice", whose tables sit in the data dictionary DICTPRAC\DICTPRAC.ADD
+  // with this one user. Its password hash is salted anew on every run.
+  std::optional<DictionaryUser> dictionaryUser;
 };
 
 struct SamplePractice {
   std::string name;              // "Dataset Name" in MWDBLIST
   std::string dataPath;          // "Data Path" in MWDBLIST, e.g. "C:\MediData\TUTOR\"
-  std::filesystem::path folder;  // the host folder that holds its tables.sqlite
+  std::filesystem::path folder;  // the host folder of the practice
+  // The file that holds its tables: folder/tables.sqlite, or the dictionary.
+  std::filesystem::path store;
 };
 
 // The registry value "Root Data Path" the prefix gets.

@@ -7,8 +7,15 @@ namespace sample {
 
 namespace {
 
+// Built by appending: GCC 12 at -O3 takes `"\"" + std::string(...)` for an
+// overlapping copy and warns (-Wrestrict) where there is none.
 std::string QuotedName(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
+  std::string quoted;
+  quoted.reserve(name.size() + 2);
+  quoted += '"';
+  quoted += name;
+  quoted += '"';
+  return quoted;
 }
 
 std::string DeclaredType(const Column& column) {
@@ -33,13 +40,18 @@ std::string DeclaredType(const Column& column) {
 
 std::string CreateTableSql(std::string_view table, const std::vector<Column>& columns,
                            bool firstIsKey) {
-  std::string sql = "CREATE TABLE " + std::string(table) + " (";
+  std::string sql = "CREATE TABLE ";
+  sql += table;
+  sql += " (";
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i > 0) sql += ", ";
-    sql += QuotedName(columns[i].name) + " " + DeclaredType(columns[i]);
+    sql += QuotedName(columns[i].name);
+    sql += ' ';
+    sql += DeclaredType(columns[i]);
     if (i == 0 && firstIsKey) sql += " PRIMARY KEY";
   }
-  return sql + ")";
+  sql += ')';
+  return sql;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sample {
@@ -75,6 +76,12 @@ class StoreWriter {
   void WriteTable(std::string_view table, const std::vector<Column>& columns, bool firstIsKey,
                   Fill fill) {
     Execute(CreateTableSql(table, columns, firstIsKey));
+    InsertRows(table, columns, std::move(fill));
+  }
+
+  // Inserts rows into a table that exists, its columns in table order.
+  template <typename Fill>
+  void InsertRows(std::string_view table, const std::vector<Column>& columns, Fill fill) {
     sqlite3_stmt* statement = PrepareInsert(table, columns);
     try {
       RowBinder row(statement, columns);

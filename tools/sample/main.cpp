@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "tools/sample/PasswordInput.h"
 #include "tools/sample/SampleData.h"
 
 namespace {
@@ -35,6 +36,11 @@ constexpr const char* kUsage =
     "                              with this share, in place of the two shares above\n"
     "  --without-mwcla FOLDER      leave MWCLA out of this practice folder's store\n"
     "                              (for example FAMCARE)\n"
+    "  --dictionary-user NAME      add the practice \"Dictionary Practice\", whose\n"
+    "                              tables sit in the data dictionary\n"
+    "                              C:\\MediData\\DICTPRAC\\DICTPRAC.ADD with the one user\n"
+    "                              NAME; the password is read from the first line of\n"
+    "                              standard input (without echo from a terminal)\n"
     "  --help                      show this text\n"
     "\n"
     "Prints one line per practice: name, data path and host folder, tab-separated.\n";
@@ -89,18 +95,26 @@ sample::SampleOptions ParseArguments(int argc, char** argv) {
       options.randomDateNullShare = ParseNumber<double>(option, value);
     else if (option == "--without-mwcla")
       options.practiceWithoutClaims = value;
+    else if (option == "--dictionary-user")
+      options.dictionaryUser = sample::DictionaryUser{value, {}};
     else
       Refuse("unknown option " + std::string(option));
   }
   if (options.prefix.empty()) Refuse("--prefix is required");
+  if (options.dictionaryUser && options.dictionaryUser->name.empty())
+    Refuse("--dictionary-user needs a user name");
   return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const sample::SampleOptions options = ParseArguments(argc, argv);
+  sample::SampleOptions options = ParseArguments(argc, argv);
   try {
+    if (options.dictionaryUser) {
+      sample::DictionaryUser& user = *options.dictionaryUser;
+      user.password = sample::ReadPassword("Password for " + user.name + ": ");
+    }
     for (const sample::SamplePractice& practice : sample::MakeSampleData(options))
       std::cout << practice.name << '\t' << practice.dataPath << '\t' << practice.folder.string()
                 << '\n';
