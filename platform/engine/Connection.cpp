@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "platform/engine/Dictionary.h"
-#include "platform/engine/EngineTesting.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/StoreHandle.h"
 #include "platform/win/AsciiText.h"
 #include "platform/win/FileAccess.h"
@@ -39,7 +39,6 @@ sqlite3* OpenStore(const std::filesystem::path& file) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_busy_timeout(db, static_cast<int>(LockWait().count()));
-  LimitPages(db);
   return db;
 }
 

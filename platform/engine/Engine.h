@@ -79,7 +79,7 @@ class Statement {
   // Runs the statement and keeps every row it yields.
   Result Open();
   // Rows the last Execute changed; Error kNoCount for a statement that is
-  // not an INSERT, UPDATE or DELETE.
+  // not an INSERT, UPDATE or DELETE, and before an Execute has completed.
   std::int64_t RowsAffected() const;
 
  private:

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "platform/engine/Settings.h"
 #include "platform/engine/StatementText.h"
 #include "platform/engine/StoreHandle.h"
 
@@ -10,7 +11,7 @@ struct Statement::Impl {
   std::shared_ptr<Connection::Impl> store;
   sqlite3_stmt* statement = nullptr;
   bool givesCount = false;
-  std::int64_t changes = 0;
+  std::optional<std::int64_t> count;  // of the last Execute
 
   // One step; SQLITE_ROW or SQLITE_DONE, or the failure as an Error.
   int Step() {
@@ -79,7 +80,7 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& sql) {
   if (SkipBlanks(sql, static_cast<std::size_t>(tail - sql.c_str())) != sql.size()) {
     throw Error(kStatementFailed, "The text holds more than one statement");
   }
-  impl->givesCount = GivesCount(sql, impl->statement) && !CountWithheld(sql);
+  impl->givesCount = GivesCount(sql, impl->statement);
   return std::unique_ptr<Statement>(new Statement(std::move(impl)));
 }
 
@@ -88,10 +89,14 @@ Statement::Statement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Statement::~Statement() = default;
 
 void Statement::Execute() {
+  impl_->count.reset();
   sqlite3_reset(impl_->statement);
   while (impl_->Step() == SQLITE_ROW) {
   }
-  impl_->changes = sqlite3_changes64(impl_->store->db);
+  if (impl_->givesCount) {
+    impl_->count =
+        ReportedCount(sqlite3_sql(impl_->statement), sqlite3_changes64(impl_->store->db));
+  }
   sqlite3_reset(impl_->statement);
 }
 
@@ -116,8 +121,8 @@ Result Statement::Open() {
 }
 
 std::int64_t Statement::RowsAffected() const {
-  if (!impl_->givesCount) throw Error(kNoCount, "The statement gives no count of changed rows");
-  return impl_->changes;
+  if (!impl_->count) throw Error(kNoCount, "The statement gives no count of changed rows");
+  return *impl_->count;
 }
 
 }  // namespace engine

@@ -22,7 +22,4 @@ struct Connection::Impl {
   [[noreturn]] void Fail(int code, int sqliteResult) const;
 };
 
-// Applies the page limit of SetStorePageLimit to a new connection, if any.
-void LimitPages(sqlite3* db);
-
 }  // namespace engine

@@ -1,5 +1,5 @@
 #include "AdsFixture.h"
-#include "platform/engine/EngineTesting.h"
+#include "EngineTesting.h"
 
 namespace {
 

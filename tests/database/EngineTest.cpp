@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "EngineTesting.h"
 #include "Store.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EngineTesting.h"
 
 namespace {
 

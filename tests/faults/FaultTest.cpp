@@ -13,12 +13,12 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "EngineTesting.h"
 #include "GuiTest.h"
 #include "RepairRun.h"
 #include "ScratchFolder.h"
 #include "StoreCheck.h"
 #include "forms/Unit1.h"
-#include "platform/engine/EngineTesting.h"
 #include "tools/sample/SampleData.h"
 
 namespace fs = std::filesystem;

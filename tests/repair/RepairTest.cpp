@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "ClaimStore.h"
+#include "EngineTesting.h"
 #include "GuiTest.h"
 #include "ProgramTest.h"
 #include "forms/Unit1.h"
-#include "platform/engine/EngineTesting.h"
 
 using namespace corvelle_test;
 
