@@ -8,7 +8,7 @@ namespace engine {
 
 struct Statement::Impl {
   ~Impl() { sqlite3_finalize(statement); }
-  std::shared_ptr<Connection::Impl> store;
+  std::shared_ptr<Store> store;  // the file it was prepared on
   sqlite3_stmt* statement = nullptr;
   bool givesCount = false;
   std::optional<std::int64_t> count;  // of the last Execute
@@ -66,16 +66,12 @@ Value ColumnValue(sqlite3_stmt* statement, int column) {
 
 std::unique_ptr<Statement> Connection::Prepare(const std::string& sql) {
   if (!impl_) throw Error(kStatementFailed, "The connection has been closed");
-  if (impl_->db == nullptr) {
-    throw Error(kNoTableStore,
-                "The folder '" + impl_->folder.string() + "' holds no table store 'tables.sqlite'");
-  }
   auto impl = std::make_unique<Statement::Impl>();
-  impl->store = impl_;
+  impl->store = impl_->Current();
   const char* tail = nullptr;
-  int result = sqlite3_prepare_v2(impl_->db, sql.c_str(), static_cast<int>(sql.size()),
+  int result = sqlite3_prepare_v2(impl->store->db, sql.c_str(), static_cast<int>(sql.size()),
                                   &impl->statement, &tail);
-  if (result != SQLITE_OK) impl_->Fail(kStatementFailed, result);
+  if (result != SQLITE_OK) impl->store->Fail(kStatementFailed, result);
   if (impl->statement == nullptr) throw Error(kStatementFailed, "The statement is empty");
   if (SkipBlanks(sql, static_cast<std::size_t>(tail - sql.c_str())) != sql.size()) {
     throw Error(kStatementFailed, "The text holds more than one statement");

@@ -3,6 +3,7 @@
 
 #include "EngineTesting.h"
 #include "Store.h"
+#include "platform/engine/Dictionary.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -81,6 +82,43 @@ TEST_F(EngineTest, UpdateCountsTheRowsItChangedAndLeavesSetDatesAlone) {
             "2004-01-05,2004-01-31,-");
 }
 
+TEST_F(EngineTest, StoreMadeAfterAFailedStatementIsOpenedByTheNext) {
+  auto connection = Connect();
+  EXPECT_EQ(CodeOf([&] { connection->Prepare(kUpdatePrimary); }), engine::kNoTableStore);
+  RunSql(Store(), kClaimTableSql);
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+}
+
+TEST_F(EngineTest, StoreReplacedOnDiskIsOpenedAnewAndTheOldOneReleased) {
+  RunSql(Store(), kClaimTableSql);
+  const auto backup = folder.path() / "backup.sqlite";
+  std::filesystem::copy_file(Store(), backup);
+  auto connection = Connect();
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+  auto earlier = connection->Prepare("SELECT count(\"Initial Billing Date 1\") FROM MWCLA");
+  ReplaceByRename(Store(), backup);
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "2");
+  // A statement prepared before still reads the file it was prepared on,
+  // which is closed once that statement is released.
+  EXPECT_EQ(earlier->Open().rows.at(0).at(0).integer, 2);
+  EXPECT_GT(OpenHandlesOfReplaced(Store()), 0);
+  earlier.reset();
+  EXPECT_EQ(OpenHandlesOfReplaced(Store()), 0);
+}
+
+TEST_F(EngineTest, StoreTakenAwayFailsAsAMissingOneUntilItIsBack) {
+  RunSql(Store(), kClaimTableSql);
+  const auto moved = folder.path() / "moved.sqlite";
+  auto connection = Connect();
+  EXPECT_EQ(Update(*connection, "UPDATE MWCLA SET \"Chart Number\" = 'X'"), 3);
+  std::filesystem::rename(Store(), moved);
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }), engine::kNoTableStore);
+  EXPECT_EQ(QueryText(moved, "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "1");
+  std::filesystem::rename(moved, Store());
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+}
+
 TEST_F(EngineTest, OnlyRowChangingStatementsGiveACount) {
   RunSql(Store(), kClaimTableSql);
   auto connection = Connect();
@@ -112,9 +150,9 @@ TEST_F(EngineTest, LockHeldByAnotherProgramFailsAfterTheWaitAndChangesNothing) {
   sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
   engine::SetLockWait(std::chrono::milliseconds(100));
   auto connection = Connect();
-  engine::SetLockWait(std::chrono::milliseconds(5000));
   std::string text;
   EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }, &text), engine::kLocked);
+  engine::SetLockWait(engine::kLockWait);
   EXPECT_NE(text.find("locked by another program"), std::string::npos) << text;
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
@@ -197,6 +235,27 @@ TEST_F(DictionaryTest, LoginIsCheckedAgainstTheSaltedHash) {
                       "SELECT count(*) FROM DictionaryUsers WHERE PasswordHash "
                       "LIKE '%s3cret%'"),
             "0");
+}
+
+TEST_F(DictionaryTest, ReplacedDictionaryIsOpenedAnewWhileItHoldsTheLogin) {
+  const auto backup = folder.path() / "backup.sqlite";
+  std::filesystem::copy_file(Dictionary(), backup);
+  auto connection = Connection::Connect(Dictionary().string(), 3, "AdsSys", "s3cret");
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+  ReplaceByRename(Dictionary(), backup);
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+
+  // A restore in which the user's password is another one.
+  RunSql(backup,
+         "UPDATE DictionaryUsers SET PasswordHash = '" + engine::HashPassword("other") + "'");
+  ReplaceByRename(Dictionary(), backup);
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }, &text), engine::kLoginFailed);
+  EXPECT_NE(text.find(Dictionary().string()), std::string::npos) << text;
+  EXPECT_EQ(QueryText(Dictionary(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "1");
+
+  std::filesystem::remove(Dictionary());
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }), engine::kPathNotFound);
 }
 
 TEST_F(DictionaryTest, MissingDictionaryIsRefusedAndNotCreated) {

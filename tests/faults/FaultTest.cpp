@@ -60,7 +60,7 @@ class Faults : public corvelle_test::GuiTest {
   }
 
   void TearDown() override {
-    engine::SetLockWait(std::chrono::milliseconds(5000));
+    engine::SetLockWait(engine::kLockWait);
     engine::SetStorePageLimit(0);
     GuiTest::TearDown();
   }

@@ -125,6 +125,32 @@ TEST(Fix, FailingSecondStatementKeepsTheFirstsDatesAndSkipsTheThird) {
   EXPECT_EQ(Eligible(store, 2), 3);
 }
 
+TEST(Fix, RunsOnTheStoreThatIsOnDiskWhenItRuns) {
+  SamplePrefix prefix;
+  const auto store = prefix.Store(kFirstPractice);
+  ArrangeEligible(store, {2, 1, 1});
+  TempFolder folder;
+  const auto backup = folder.path() / "backup.sqlite";
+  std::filesystem::copy_file(store, backup);
+  std::filesystem::remove(store);
+  ModalAnswerer answerer;
+  answerer.Then(ClickButton("Ok"));
+  std::vector<std::string> labels;
+  EXPECT_EQ(RunThenExit([&] {
+              labels.push_back(PressFix());  // the practice has no store yet
+              std::filesystem::copy_file(backup, store);
+              labels.push_back(PressFix());
+              ReplaceByRename(store, backup);  // a restore of the store as it was
+              labels.push_back(PressFix());
+            }),
+            0);
+  EXPECT_EQ(labels, (std::vector<std::string>{"__", "4 dates updated.", "4 dates updated."}));
+  ASSERT_EQ(answerer.Seen().size(), 4u);
+  EXPECT_EQ(answerer.Seen()[1].text.rfind("updtPrimary: Error 7042: ", 0), 0u)
+      << answerer.Seen()[1].text;
+  for (int payer = 0; payer < 3; ++payer) EXPECT_EQ(Eligible(store, payer), 0);
+}
+
 TEST(Fix, EmptyConnectPathAfterAFailedChooser) {
   SamplePrefix prefix;
   RunSql(prefix.RootStore(), "DROP TABLE MWDBLIST");

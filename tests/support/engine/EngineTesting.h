@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Settings.h"
+
 namespace engine {
 
 // When set, every row-changing statement whose text the predicate accepts
@@ -24,8 +26,8 @@ void SetCountWithheld(std::function<bool(const std::string& sql)> predicate);
 void SetCountReported(std::function<std::optional<std::int64_t>(const std::string& sql)> count);
 
 // How long a statement waits for a lock held by another program before it
-// fails with kLocked (the program's wait until changed). Applies to stores
-// opened from then on.
+// fails with kLocked; kLockWait, the program's wait, until changed. Applies
+// to stores opened from then on.
 void SetLockWait(std::chrono::milliseconds wait);
 
 // The most pages that a database may grow to, as a full disk would stop it
