@@ -74,7 +74,9 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  // Runs the statement to its end; rows it yields are dropped.
+  // Runs the statement to its end; rows it yields are dropped. A statement
+  // that changes rows (by Execute or Open) is applied wholly or, when it
+  // fails, not at all.
   void Execute();
   // Runs the statement and keeps every row it yields.
   Result Open();

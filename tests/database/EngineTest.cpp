@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "EngineTesting.h"
 #include "Store.h"
@@ -119,6 +120,99 @@ TEST_F(EngineTest, StoreTakenAwayFailsAsAMissingOneUntilItIsBack) {
   EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
 }
 
+// Forty claims, each with a billing date and no initial one.
+std::string FortyClaims(const std::string& initialColumnClause) {
+  return "CREATE TABLE MWCLA (\"Claim Number\" INTEGER PRIMARY KEY, \"Chart Number\" CHAR(8),"
+         " \"Primary Billing Date\" DATE, \"Initial Billing Date 1\" DATE" +
+         initialColumnClause +
+         ");"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)"
+         " INSERT INTO MWCLA SELECT i, 'C' || i, date('2004-01-01', '+' || i || ' days'), NULL"
+         " FROM n;";
+}
+
+// What stops the update on the last of the forty claims, after it has
+// changed the other thirty-nine.
+struct StoppedUpdate {
+  friend void PrintTo(const StoppedUpdate& c, std::ostream* out) { *out << c.name; }
+  const char* name;
+  const char* journalMode;
+  const char* initialColumnClause;
+  const char* stop;
+  const char* engineText;
+};
+
+const char* const kRaiseFail =
+    "CREATE TRIGGER ClosedPeriod BEFORE UPDATE OF \"Initial Billing Date 1\" ON MWCLA WHEN "
+    "new.\"Claim Number\" = 40"
+    " BEGIN SELECT RAISE(FAIL, 'claim 40 lies in a closed period'); END";
+
+class StatementStoppedPartway : public EngineTest,
+                                public ::testing::WithParamInterface<StoppedUpdate> {};
+
+TEST_P(StatementStoppedPartway, LeavesNothingItChanged) {
+  const StoppedUpdate& c = GetParam();
+  RunSql(Store(), std::string("PRAGMA journal_mode = ") + c.journalMode + ";" +
+                      FortyClaims(c.initialColumnClause) + c.stop);
+  auto connection = Connect();
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }, &text), engine::kStatementFailed);
+  EXPECT_NE(text.find(c.engineText), std::string::npos) << text;
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "0");
+  // No transaction is left open: the next statement is applied for others to see.
+  EXPECT_EQ(Update(*connection, "UPDATE MWCLA SET \"Chart Number\" = 'X'"), 40);
+  EXPECT_EQ(QueryText(Store(), "SELECT count(*) FROM MWCLA WHERE \"Chart Number\" = 'X'"), "40");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, StatementStoppedPartway,
+    ::testing::Values(
+        StoppedUpdate{"TriggerRaisingFail", "delete", "", kRaiseFail, "closed period"},
+        StoppedUpdate{"TriggerRaisingFailInWal", "wal", "", kRaiseFail, "closed period"},
+        StoppedUpdate{
+            "TriggerRaisingRollback", "delete", "",
+            "CREATE TRIGGER ClosedPeriod BEFORE UPDATE OF \"Initial Billing Date 1\" ON MWCLA WHEN"
+            " new.\"Claim Number\" = 40 BEGIN SELECT RAISE(ROLLBACK, 'closed'); END",
+            "closed"},
+        StoppedUpdate{"UniqueOnConflictFail", "delete", " UNIQUE ON CONFLICT FAIL",
+                      "UPDATE MWCLA SET \"Primary Billing Date\" = '2004-01-02'"
+                      " WHERE \"Claim Number\" = 40",
+                      "UNIQUE constraint failed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineTest, RowsReturnedByAnOpenedUpdateAreUndoneWithIt) {
+  RunSql(Store(), FortyClaims("") + kRaiseFail);
+  auto connection = Connect();
+  auto statement = connection->Prepare(
+      "UPDATE MWCLA SET \"Initial Billing Date 1\" = \"Primary Billing Date\" RETURNING 1");
+  EXPECT_EQ(CodeOf([&] { statement->Open(); }), engine::kStatementFailed);
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "0");
+}
+
+TEST_F(EngineTest, InATransactionOfTheStoreOnlyTheFailingStatementIsUndone) {
+  RunSql(Store(), FortyClaims("") + kRaiseFail);
+  auto connection = Connect();
+  connection->Prepare("BEGIN")->Execute();
+  EXPECT_EQ(Update(*connection, "UPDATE MWCLA SET \"Chart Number\" = 'X'"), 40);
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }), engine::kStatementFailed);
+  connection->Prepare("COMMIT")->Execute();
+  EXPECT_EQ(QueryText(Store(), "SELECT count(*) FROM MWCLA WHERE \"Chart Number\" = 'X'"), "40");
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "0");
+}
+
+TEST_F(EngineTest, CountIsTheStatementsOwnRowsNotThoseOfItsTriggers) {
+  RunSql(Store(), FortyClaims("") +
+                      "CREATE TABLE Changes (Claim INTEGER);"
+                      "CREATE TRIGGER Noted AFTER UPDATE ON MWCLA BEGIN"
+                      " INSERT INTO Changes VALUES (new.\"Claim Number\");"
+                      " INSERT INTO Changes VALUES (new.\"Claim Number\"); END;"
+                      "UPDATE MWCLA SET \"Initial Billing Date 1\" = '2004-01-01'"
+                      " WHERE \"Claim Number\" > 30");
+  auto connection = Connect();
+  EXPECT_EQ(Update(*connection, kUpdatePrimary), 30);
+  EXPECT_EQ(QueryText(Store(), "SELECT count(*) FROM Changes"), "80");
+}
+
 TEST_F(EngineTest, OnlyRowChangingStatementsGiveACount) {
   RunSql(Store(), kClaimTableSql);
   auto connection = Connect();
@@ -143,11 +237,22 @@ TEST_F(EngineTest, CountCanBeWithheldForChosenStatements) {
   EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "2");
 }
 
-TEST_F(EngineTest, LockHeldByAnotherProgramFailsAfterTheWaitAndChangesNothing) {
-  RunSql(Store(), kClaimTableSql);
+// How another program holds the store while a statement waits for it.
+struct LockCase {
+  friend void PrintTo(const LockCase& c, std::ostream* out) { *out << c.name; }
+  const char* name;
+  const char* journalMode;
+  const char* hold;
+};
+
+class LockHeldElsewhere : public EngineTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockHeldElsewhere, FailsAfterTheWaitAndChangesNothing) {
+  RunSql(Store(),
+         std::string("PRAGMA journal_mode = ") + GetParam().journalMode + ";" + kClaimTableSql);
   sqlite3* other = nullptr;
   sqlite3_open(Store().c_str(), &other);
-  sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  sqlite3_exec(other, GetParam().hold, nullptr, nullptr, nullptr);
   engine::SetLockWait(std::chrono::milliseconds(100));
   auto connection = Connect();
   std::string text;
@@ -158,7 +263,33 @@ TEST_F(EngineTest, LockHeldByAnotherProgramFailsAfterTheWaitAndChangesNothing) {
   sqlite3_close(other);
   EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "1");
   EXPECT_EQ(Update(*connection, kUpdatePrimary), 1);
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "2");
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, LockHeldElsewhere,
+                         ::testing::Values(LockCase{"Writer", "delete", "BEGIN EXCLUSIVE"},
+                                           LockCase{"WriterInWal", "wal", "BEGIN EXCLUSIVE"},
+                                           // The statement's changes are made, and then they cannot
+                                           // be committed while the other program reads.
+                                           LockCase{"ReaderAtTheCommit", "delete",
+                                                    "BEGIN; SELECT count(*) FROM MWCLA"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ReadOnlyStore : public EngineTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReadOnlyStore, FailsToBeWrittenAndChangesNothing) {
+  RunSql(Store(), std::string("PRAGMA journal_mode = ") + GetParam() + ";" + kClaimTableSql);
+  chmod(Store().c_str(), 0444);
+  auto connection = Connect();
+  std::string text;
+  EXPECT_EQ(CodeOf([&] { Update(*connection, kUpdatePrimary); }, &text), engine::kStatementFailed);
+  EXPECT_NE(text.find("is read-only"), std::string::npos) << text;
+  EXPECT_EQ(QueryText(Store(), "SELECT count(\"Initial Billing Date 1\") FROM MWCLA"), "1");
+  // Reading it still works on the same connection.
+  EXPECT_EQ(connection->Prepare("SELECT * FROM MWCLA")->Open().rows.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(JournalModes, ReadOnlyStore, ::testing::Values("delete", "wal"));
 
 TEST_F(EngineTest, JournalModeOfTheStoreIsKept) {
   RunSql(Store(), std::string("PRAGMA journal_mode=WAL;") + kClaimTableSql);

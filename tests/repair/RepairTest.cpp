@@ -151,6 +151,28 @@ TEST(Fix, RunsOnTheStoreThatIsOnDiskWhenItRuns) {
   for (int payer = 0; payer < 3; ++payer) EXPECT_EQ(Eligible(store, payer), 0);
 }
 
+TEST(Fix, StatementStoppedByATriggerOnItsLastClaimChangesNoClaim) {
+  SamplePrefix prefix(SmallSample(3, 100));
+  const auto store = prefix.Store(kFirstPractice);
+  ArrangeEligible(store, {40, 2, 2});
+  const std::string last = QueryText(store,
+                                     "SELECT max(rowid) FROM MWCLA WHERE \"Initial Billing Date 1\""
+                                     " IS NULL AND \"Primary Billing Date\" IS NOT NULL");
+  RunSql(store,
+         "CREATE TRIGGER ClosedPeriod BEFORE UPDATE OF \"Initial Billing Date 1\" ON MWCLA"
+         " WHEN new.rowid = " +
+             last + " BEGIN SELECT RAISE(FAIL, 'the claim lies in a closed period'); END");
+  ModalAnswerer answerer;
+  answerer.Then(ClickButton("Ok"));
+  std::string label2;
+  EXPECT_EQ(RunThenExit([&] { label2 = PressFix(); }), 0);
+  EXPECT_EQ(label2, "__");
+  ASSERT_EQ(answerer.Seen().size(), 2u);
+  EXPECT_EQ(answerer.Seen()[1].text.rfind("updtPrimary: Error 7200: ", 0), 0u)
+      << answerer.Seen()[1].text;
+  EXPECT_EQ(Eligible(store, 0), 40);
+}
+
 TEST(Fix, EmptyConnectPathAfterAFailedChooser) {
   SamplePrefix prefix;
   RunSql(prefix.RootStore(), "DROP TABLE MWDBLIST");
