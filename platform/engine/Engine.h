@@ -96,7 +96,10 @@ class Connection {
   // `path` names a table folder, or a data dictionary file when its
   // upper-cased text contains ".ADD"; it may be a Windows path. Nothing is
   // created: a missing folder or dictionary is refused. A folder without a
-  // table store connects, and its statements fail.
+  // table store connects, and its statements fail until a store is there.
+  // Each statement runs on the file that is at the store's path when it is
+  // prepared: a store that has been replaced (a restore renames a copy over
+  // it) is opened anew, a dictionary's only while it holds the same login.
   static std::unique_ptr<Connection> Connect(const std::string& path, unsigned serverTypes,
                                              const std::string& userName,
                                              const std::string& password);
