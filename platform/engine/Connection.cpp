@@ -3,45 +3,12 @@
 #include <system_error>
 
 #include "platform/engine/Dictionary.h"
-#include "platform/engine/EngineTesting.h"
 #include "platform/engine/StoreHandle.h"
 #include "platform/win/AsciiText.h"
-#include "platform/win/FileAccess.h"
 #include "platform/win/WindowsPath.h"
 
 namespace engine {
 namespace {
-
-std::string Quoted(const std::filesystem::path& path) {
-  return "'" + path.string() + "'";
-}
-
-// Whether the store may be written: the file and its folder (where the
-// journal goes) by their mode bits too, so that a store its owner made
-// read-only is not written by the superuser either.
-bool StoreWritable(const std::filesystem::path& file) {
-  return win::ModeAllows(file, true) && win::ModeAllows(file.parent_path(), true);
-}
-
-// Opens an existing SQLite file, for reading only when it may not be written;
-// never creates one.
-sqlite3* OpenStore(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  const int mode = StoreWritable(file) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-  int result = sqlite3_open_v2(file.c_str(), &db, mode, nullptr);
-  if (result != SQLITE_OK) {
-    std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(result);
-    sqlite3_close_v2(db);
-    throw Error(kStoreFailed, "The table store " + Quoted(file) + " cannot be opened: " + reason);
-  }
-  sqlite3_extended_result_codes(db, 1);
-  // A missing column must fail the statement, not turn into a text literal.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  sqlite3_busy_timeout(db, static_cast<int>(LockWait().count()));
-  LimitPages(db);
-  return db;
-}
 
 void CheckServerTypes(unsigned serverTypes) {
   // No bits at all asks for the engine's default, which is what it has.
@@ -52,8 +19,9 @@ void CheckServerTypes(unsigned serverTypes) {
   }
 }
 
-void CheckLogin(const Connection::Impl& store, const std::string& userName,
-                const std::string& password) {
+// The password hash that the dictionary keeps for `userName`; empty for an
+// unknown user.
+std::string StoredHash(const Store& store, const std::string& userName) {
   sqlite3_stmt* statement = nullptr;
   int result =
       sqlite3_prepare_v2(store.db, "SELECT PasswordHash FROM DictionaryUsers WHERE UserName = ?",
@@ -68,33 +36,40 @@ void CheckLogin(const Connection::Impl& store, const std::string& userName,
   }
   sqlite3_finalize(statement);
   if (result != SQLITE_ROW && result != SQLITE_DONE) store.Fail(kStoreFailed, result);
-  // An unknown user and a wrong password read the same, so neither is told.
-  if (hash.empty() || !PasswordMatches(hash, password)) {
-    throw Error(kLoginFailed, "The user name or password is not valid for the data dictionary " +
-                                  Quoted(store.storeFile));
-  }
+  return hash;
 }
 
 }  // namespace
 
-Connection::Impl::~Impl() {
-  sqlite3_close_v2(db);
+std::shared_ptr<Store> Connection::Impl::Open(std::optional<FileIdentity> identity) const {
+  if (!identity && dictionary) {
+    throw Error(kPathNotFound, "The data dictionary " + Quoted(storeFile) + " does not exist");
+  }
+  if (!identity) {
+    throw Error(kNoTableStore,
+                "The folder " + Quoted(folder) + " holds no table store 'tables.sqlite'");
+  }
+  return std::make_shared<Store>(storeFile, *identity);
 }
 
-void Connection::Impl::Fail(int code, int sqliteResult) const {
-  std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(sqliteResult);
-  const int primary = sqliteResult & 0xff;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-    throw Error(kLocked, "The table store " + Quoted(storeFile) +
-                             " is locked by another program; gave up after waiting " +
-                             std::to_string(LockWait().count()) + " milliseconds (" + reason + ")");
+std::shared_ptr<Store> Connection::Impl::Current() {
+  const std::optional<FileIdentity> identity = IdentityOf(storeFile);
+  if (store && identity == store->identity) return store;
+  // Whatever happens next, the file that is open is no longer the store:
+  // another has taken its place (a restore renames a copy over it), or it
+  // has gone. Statements prepared on it keep it until they are released.
+  store.reset();
+  std::shared_ptr<Store> opened = Open(identity);
+  // The login was checked on the file that was there before. A restored
+  // copy of the same dictionary holds the same hash; anything else needs a
+  // new login, which only connecting again can ask for.
+  if (dictionary && StoredHash(*opened, userName) != passwordHash) {
+    throw Error(kLoginFailed, "The data dictionary " + Quoted(storeFile) +
+                                  " has been replaced by one in which the user name or password "
+                                  "of this connection is not valid; connect again");
   }
-  if (primary == SQLITE_READONLY) {
-    throw Error(code, "The table store " + Quoted(storeFile) +
-                          " is read-only: the file or its folder may not be written (" + reason +
-                          ")");
-  }
-  throw Error(code, "The statement failed on the table store " + Quoted(storeFile) + ": " + reason);
+  store = std::move(opened);
+  return store;
 }
 
 bool Connection::IsDictionaryPath(const std::string& path) {
@@ -111,24 +86,28 @@ std::unique_ptr<Connection> Connection::Connect(const std::string& path, unsigne
   }
   CheckServerTypes(serverTypes);
   auto impl = std::make_shared<Impl>();
-  std::error_code error;
   if (IsDictionaryPath(path)) {
+    impl->dictionary = true;
     impl->storeFile = win::ResolvePath(path);
     impl->folder = impl->storeFile.parent_path();
-    if (!std::filesystem::exists(impl->storeFile, error)) {
-      throw Error(kPathNotFound,
-                  "The data dictionary " + Quoted(impl->storeFile) + " does not exist");
+    impl->store = impl->Open(IdentityOf(impl->storeFile));
+    std::string hash = StoredHash(*impl->store, userName);
+    // An unknown user and a wrong password read the same, so neither is told.
+    if (hash.empty() || !PasswordMatches(hash, password)) {
+      throw Error(kLoginFailed, "The user name or password is not valid for the data dictionary " +
+                                    Quoted(impl->storeFile));
     }
-    impl->db = OpenStore(impl->storeFile);
-    CheckLogin(*impl, userName, password);
+    impl->userName = userName;
+    impl->passwordHash = std::move(hash);
   } else {
+    // The store itself is opened by the first statement that needs it.
     impl->folder = win::ResolvePath(path);
     impl->storeFile = impl->folder / "tables.sqlite";
+    std::error_code error;
     if (!std::filesystem::is_directory(impl->folder, error)) {
       throw Error(kPathNotFound,
                   "The data path " + Quoted(impl->folder) + " names no folder that exists");
     }
-    if (std::filesystem::exists(impl->storeFile, error)) impl->db = OpenStore(impl->storeFile);
   }
   return std::unique_ptr<Connection>(new Connection(std::move(impl)));
 }

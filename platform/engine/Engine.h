@@ -74,12 +74,14 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  // Runs the statement to its end; rows it yields are dropped.
+  // Runs the statement to its end; rows it yields are dropped. A statement
+  // that changes rows (by Execute or Open) is applied wholly or, when it
+  // fails, not at all.
   void Execute();
   // Runs the statement and keeps every row it yields.
   Result Open();
   // Rows the last Execute changed; Error kNoCount for a statement that is
-  // not an INSERT, UPDATE or DELETE.
+  // not an INSERT, UPDATE or DELETE, and before an Execute has completed.
   std::int64_t RowsAffected() const;
 
  private:
@@ -94,7 +96,10 @@ class Connection {
   // `path` names a table folder, or a data dictionary file when its
   // upper-cased text contains ".ADD"; it may be a Windows path. Nothing is
   // created: a missing folder or dictionary is refused. A folder without a
-  // table store connects, and its statements fail.
+  // table store connects, and its statements fail until a store is there.
+  // Each statement runs on the file that is at the store's path when it is
+  // prepared: a store that has been replaced (a restore renames a copy over
+  // it) is opened anew, a dictionary's only while it holds the same login.
   static std::unique_ptr<Connection> Connect(const std::string& path, unsigned serverTypes,
                                              const std::string& userName,
                                              const std::string& password);

@@ -1,5 +1,10 @@
 #include <sqlite3.h>
 
+#include <functional>
+#include <optional>
+
+#include "platform/engine/Savepoint.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/StatementText.h"
 #include "platform/engine/StoreHandle.h"
 
@@ -7,25 +12,41 @@ namespace engine {
 
 struct Statement::Impl {
   ~Impl() { sqlite3_finalize(statement); }
-  std::shared_ptr<Connection::Impl> store;
+  std::shared_ptr<Store> store;  // the file it was prepared on
   sqlite3_stmt* statement = nullptr;
-  bool givesCount = false;
-  std::int64_t changes = 0;
+  bool changesRows = false;
+  std::optional<std::int64_t> count;  // of the last run
 
-  // One step; SQLITE_ROW or SQLITE_DONE, or the failure as an Error.
-  int Step() {
-    int result = sqlite3_step(statement);
-    if (result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  // Runs the statement to its end, handing each row to `onRow`. A statement
+  // that changes rows runs in a savepoint of its own, and its count is its
+  // own rows (not those of its triggers), taken before the savepoint ends.
+  void Run(const std::function<void()>& onRow) {
+    count.reset();
     sqlite3_reset(statement);
-    store->Fail(kStatementFailed, result);
+    std::optional<Savepoint> savepoint;
+    if (changesRows) savepoint.emplace(*store);
+    int result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement)) onRow();
+    if (result != SQLITE_DONE) {
+      std::string reason = sqlite3_errmsg(store->db);
+      sqlite3_reset(statement);
+      if (savepoint) throw savepoint->UndoAfter(result, reason);
+      throw store->Failure(kStatementFailed, result, reason);
+    }
+    std::optional<std::int64_t> changes;
+    if (changesRows) changes = ReportedCount(sqlite3_sql(statement), sqlite3_changes64(store->db));
+    sqlite3_reset(statement);
+    if (savepoint) savepoint->Release();
+    count = changes;
   }
 };
 
 namespace {
 
-// Only a statement that changes rows has a count; the engine's figure after
-// anything else would be the one left behind by an earlier statement.
-bool GivesCount(const std::string& sql, sqlite3_stmt* statement) {
+// Only a statement that changes rows has a count, the engine's figure after
+// anything else being the one left behind by an earlier statement; and only
+// such a statement can stop partway with some of its changes made.
+bool ChangesRows(const std::string& sql, sqlite3_stmt* statement) {
   std::string keyword = FirstKeyword(sql);
   if (keyword == "INSERT" || keyword == "UPDATE" || keyword == "DELETE" || keyword == "REPLACE") {
     return true;
@@ -65,21 +86,17 @@ Value ColumnValue(sqlite3_stmt* statement, int column) {
 
 std::unique_ptr<Statement> Connection::Prepare(const std::string& sql) {
   if (!impl_) throw Error(kStatementFailed, "The connection has been closed");
-  if (impl_->db == nullptr) {
-    throw Error(kNoTableStore,
-                "The folder '" + impl_->folder.string() + "' holds no table store 'tables.sqlite'");
-  }
   auto impl = std::make_unique<Statement::Impl>();
-  impl->store = impl_;
+  impl->store = impl_->Current();
   const char* tail = nullptr;
-  int result = sqlite3_prepare_v2(impl_->db, sql.c_str(), static_cast<int>(sql.size()),
+  int result = sqlite3_prepare_v2(impl->store->db, sql.c_str(), static_cast<int>(sql.size()),
                                   &impl->statement, &tail);
-  if (result != SQLITE_OK) impl_->Fail(kStatementFailed, result);
+  if (result != SQLITE_OK) impl->store->Fail(kStatementFailed, result);
   if (impl->statement == nullptr) throw Error(kStatementFailed, "The statement is empty");
   if (SkipBlanks(sql, static_cast<std::size_t>(tail - sql.c_str())) != sql.size()) {
     throw Error(kStatementFailed, "The text holds more than one statement");
   }
-  impl->givesCount = GivesCount(sql, impl->statement) && !CountWithheld(sql);
+  impl->changesRows = ChangesRows(sql, impl->statement);
   return std::unique_ptr<Statement>(new Statement(std::move(impl)));
 }
 
@@ -88,15 +105,10 @@ Statement::Statement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Statement::~Statement() = default;
 
 void Statement::Execute() {
-  sqlite3_reset(impl_->statement);
-  while (impl_->Step() == SQLITE_ROW) {
-  }
-  impl_->changes = sqlite3_changes64(impl_->store->db);
-  sqlite3_reset(impl_->statement);
+  impl_->Run([] {});
 }
 
 Result Statement::Open() {
-  sqlite3_reset(impl_->statement);
   Result result;
   int count = sqlite3_column_count(impl_->statement);
   for (int column = 0; column < count; ++column) {
@@ -104,20 +116,19 @@ Result Statement::Open() {
     result.columns.push_back(
         {sqlite3_column_name(impl_->statement, column), declared != nullptr ? declared : ""});
   }
-  while (impl_->Step() == SQLITE_ROW) {
+  impl_->Run([&] {
     std::vector<Value>& row = result.rows.emplace_back();
     row.reserve(count);
     for (int column = 0; column < count; ++column) {
       row.push_back(ColumnValue(impl_->statement, column));
     }
-  }
-  sqlite3_reset(impl_->statement);
+  });
   return result;
 }
 
 std::int64_t Statement::RowsAffected() const {
-  if (!impl_->givesCount) throw Error(kNoCount, "The statement gives no count of changed rows");
-  return impl_->changes;
+  if (!impl_->count) throw Error(kNoCount, "The statement gives no count of changed rows");
+  return *impl_->count;
 }
 
 }  // namespace engine

@@ -9,7 +9,5 @@ namespace engine {
 std::size_t SkipBlanks(const std::string& sql, std::size_t position);
 // The statement's first word, upper-cased ("UPDATE").
 std::string FirstKeyword(const std::string& sql);
-// True while the test hook withholds this statement's count.
-bool CountWithheld(const std::string& sql);
 
 }  // namespace engine

@@ -94,6 +94,16 @@ TEST_F(LoginTest, AcceptedLoginConnectsAndTheStatementRuns) {
   EXPECT_EQ(query->RowsAffected(), 1);
 }
 
+TEST_F(LoginTest, RestoredDictionaryIsUsedWithoutAskingForTheLoginAgain) {
+  const auto backup = folder.path() / "backup.sqlite";
+  std::filesystem::copy_file(Dictionary(), backup);
+  query->ExecSQL();
+  ReplaceByRename(Dictionary(), backup);
+  query->ExecSQL();
+  EXPECT_EQ(query->RowsAffected(), 1);
+  EXPECT_EQ(asked, std::vector<AnsiString>{"datapath"});
+}
+
 TEST_F(LoginTest, WrongPasswordIsRefusedByTheEngine) {
   answerPassword = "guess";
   std::string message = MessageOf<EADSDatabaseError>([&] { connection->Connect(); });

@@ -87,7 +87,6 @@ TEST_F(AdsTest, StoredPropertiesOfTheFormsAreRead) {
        {"Version", Text("6.2 (ACE 6.20)")},
        {"Left", Number(8)},
        {"Top", Number(8)}});
-  EXPECT_EQ(list->Version(), "6.2 (ACE 6.20)");
   EXPECT_FALSE(list->Active());
 
   auto* source =
@@ -99,6 +98,8 @@ TEST_F(AdsTest, StoredPropertiesOfTheFormsAreRead) {
   EXPECT_EQ(list->FieldByName("Chart Number")->AsString(), "AAA");
   Reader reader(chooser);
   EXPECT_FALSE(list->ReadProperty("Colour", Number(1), reader));
+  // The stored version is only informational, but it must be a text.
+  EXPECT_THROW(list->ReadProperty("Version", Number(6), reader), EReadError);
   EXPECT_THROW(
       root->ReadProperty("AdsServerTypes", List(TDfmValue::Kind::Set, {"stNowhere"}), reader),
       EReadError);

@@ -1,5 +1,5 @@
 #include "AdsFixture.h"
-#include "platform/engine/EngineTesting.h"
+#include "EngineTesting.h"
 
 namespace {
 
@@ -51,18 +51,19 @@ TEST_F(AdsTest, FailingStatementsNameTheQuery) {
   EXPECT_EQ(QueryText(Store(), "SELECT \"Initial Billing Date 1\" FROM MWCLA"), "NULL");
 }
 
-TEST_F(AdsTest, FolderWithoutStoreConnectsAndTheStatementFails) {
+TEST_F(AdsTest, FolderWithoutStoreConnectsAndTheStatementFailsUntilAStoreIsMade) {
   std::string message = MessageOf<EADSDatabaseError>([&] { query->ExecSQL(); });
   EXPECT_EQ(message.rfind("updtPrimary: Error 7042: ", 0), 0u) << message;
   EXPECT_TRUE(connection->IsConnected());
   EXPECT_FALSE(std::filesystem::exists(Store()));
+  RunSql(Store(), kClaimTableSql);
+  query->ExecSQL();
+  EXPECT_EQ(query->RowsAffected(), 1);
 }
 
 TEST_F(AdsTest, LockHeldElsewhereFailsWithAClearMessage) {
   RunSql(Store(), kClaimTableSql);
   engine::SetLockWait(std::chrono::milliseconds(100));
-  connection->Connect();
-  engine::SetLockWait(std::chrono::milliseconds(5000));
   TComponent holder(nullptr);
   auto* other = new TAdsConnection(&holder);
   other->SetName("other");
@@ -73,6 +74,7 @@ TEST_F(AdsTest, LockHeldElsewhereFailsWithAClearMessage) {
   hold->SetSQL({"BEGIN EXCLUSIVE"});
   hold->ExecSQL();
   std::string message = MessageOf<EADSDatabaseError>([&] { query->ExecSQL(); });
+  engine::SetLockWait(engine::kLockWait);
   EXPECT_EQ(message.rfind("updtPrimary: Error 5035: ", 0), 0u) << message;
   hold->SetSQL({"ROLLBACK"});
   hold->ExecSQL();

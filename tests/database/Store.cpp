@@ -55,6 +55,17 @@ int OpenHandles(const std::filesystem::path& file) {
   return count;
 }
 
+int OpenHandlesOfReplaced(const std::filesystem::path& file) {
+  return OpenHandles(file.string() + " (deleted)");
+}
+
+void ReplaceByRename(const std::filesystem::path& to, const std::filesystem::path& from) {
+  std::filesystem::path copy = to;
+  copy += ".restoring";
+  std::filesystem::copy_file(from, copy);
+  std::filesystem::rename(copy, to);
+}
+
 void MakeDictionary(const std::filesystem::path& file) {
   RunSql(file, std::string(engine::kUsersTableSql) + ";" + kClaimTableSql);
   RunSql(file,

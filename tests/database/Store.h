@@ -48,3 +48,10 @@ void MakeDictionary(const std::filesystem::path& file);
 
 // How many files this process holds open on `file`.
 int OpenHandles(const std::filesystem::path& file);
+// How many files this process holds open that were at `file` until they were
+// deleted or another file was renamed over them.
+int OpenHandlesOfReplaced(const std::filesystem::path& file);
+
+// Puts a copy of `from` in `to`'s place as a restore does: copied beside it
+// first, then renamed over it.
+void ReplaceByRename(const std::filesystem::path& to, const std::filesystem::path& from);

@@ -13,12 +13,12 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "EngineTesting.h"
 #include "GuiTest.h"
 #include "RepairRun.h"
 #include "ScratchFolder.h"
 #include "StoreCheck.h"
 #include "forms/Unit1.h"
-#include "platform/engine/EngineTesting.h"
 #include "tools/sample/SampleData.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +60,7 @@ class Faults : public corvelle_test::GuiTest {
   }
 
   void TearDown() override {
-    engine::SetLockWait(std::chrono::milliseconds(5000));
+    engine::SetLockWait(engine::kLockWait);
     engine::SetStorePageLimit(0);
     GuiTest::TearDown();
   }

@@ -2,14 +2,17 @@
 // sample practice chosen in the chooser.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "ClaimStore.h"
+#include "EngineTesting.h"
 #include "GuiTest.h"
 #include "ProgramTest.h"
 #include "forms/Unit1.h"
-#include "platform/engine/EngineTesting.h"
 
 using namespace corvelle_test;
 
@@ -125,6 +128,54 @@ TEST(Fix, FailingSecondStatementKeepsTheFirstsDatesAndSkipsTheThird) {
   EXPECT_EQ(Eligible(store, 2), 3);
 }
 
+TEST(Fix, RunsOnTheStoreThatIsOnDiskWhenItRuns) {
+  SamplePrefix prefix;
+  const auto store = prefix.Store(kFirstPractice);
+  ArrangeEligible(store, {2, 1, 1});
+  TempFolder folder;
+  const auto backup = folder.path() / "backup.sqlite";
+  std::filesystem::copy_file(store, backup);
+  std::filesystem::remove(store);
+  ModalAnswerer answerer;
+  answerer.Then(ClickButton("Ok"));
+  std::vector<std::string> labels;
+  EXPECT_EQ(RunThenExit([&] {
+              labels.push_back(PressFix());  // the practice has no store yet
+              std::filesystem::copy_file(backup, store);
+              labels.push_back(PressFix());
+              ReplaceByRename(store, backup);  // a restore of the store as it was
+              labels.push_back(PressFix());
+            }),
+            0);
+  EXPECT_EQ(labels, (std::vector<std::string>{"__", "4 dates updated.", "4 dates updated."}));
+  ASSERT_EQ(answerer.Seen().size(), 4u);
+  EXPECT_EQ(answerer.Seen()[1].text.rfind("updtPrimary: Error 7042: ", 0), 0u)
+      << answerer.Seen()[1].text;
+  for (int payer = 0; payer < 3; ++payer) EXPECT_EQ(Eligible(store, payer), 0);
+}
+
+TEST(Fix, StatementStoppedByATriggerOnItsLastClaimChangesNoClaim) {
+  SamplePrefix prefix(SmallSample(3, 100));
+  const auto store = prefix.Store(kFirstPractice);
+  ArrangeEligible(store, {40, 2, 2});
+  const std::string last = QueryText(store,
+                                     "SELECT max(rowid) FROM MWCLA WHERE \"Initial Billing Date 1\""
+                                     " IS NULL AND \"Primary Billing Date\" IS NOT NULL");
+  RunSql(store,
+         "CREATE TRIGGER ClosedPeriod BEFORE UPDATE OF \"Initial Billing Date 1\" ON MWCLA"
+         " WHEN new.rowid = " +
+             last + " BEGIN SELECT RAISE(FAIL, 'the claim lies in a closed period'); END");
+  ModalAnswerer answerer;
+  answerer.Then(ClickButton("Ok"));
+  std::string label2;
+  EXPECT_EQ(RunThenExit([&] { label2 = PressFix(); }), 0);
+  EXPECT_EQ(label2, "__");
+  ASSERT_EQ(answerer.Seen().size(), 2u);
+  EXPECT_EQ(answerer.Seen()[1].text.rfind("updtPrimary: Error 7200: ", 0), 0u)
+      << answerer.Seen()[1].text;
+  EXPECT_EQ(Eligible(store, 0), 40);
+}
+
 TEST(Fix, EmptyConnectPathAfterAFailedChooser) {
   SamplePrefix prefix;
   RunSql(prefix.RootStore(), "DROP TABLE MWDBLIST");
@@ -147,16 +198,61 @@ TEST(Fix, EmptyConnectPathAfterAFailedChooser) {
   EXPECT_EQ(RowsDiffering(store, before), 0);
 }
 
-TEST(Fix, StatementsWithoutACountLowerTheTotalByOneEach) {
+// The counts that the engine reports for the three statements, whatever
+// they changed; nullopt for none.
+struct EngineCounts {
+  friend void PrintTo(const EngineCounts& c, std::ostream* out) { *out << c.name; }
+  const char* name;
+  std::array<std::optional<std::int64_t>, 3> counts;
+  std::string status;
+};
+
+class FixTotalOfEngineCounts : public ::testing::TestWithParam<EngineCounts> {
+ protected:
+  void TearDown() override {
+    engine::SetCountWithheld(nullptr);
+    engine::SetCountReported(nullptr);
+  }
+  // Which of the three statements `sql` is.
+  static int StatementOf(const std::string& sql) {
+    for (int payer = 0; payer < 3; ++payer) {
+      if (sql.find("Set " + InitialColumn(payer)) != std::string::npos) return payer;
+    }
+    ADD_FAILURE() << "not one of the three statements: " << sql;
+    return 0;
+  }
+};
+
+TEST_P(FixTotalOfEngineCounts, AddUpAsThirtyTwoBitCounts) {
   SamplePrefix prefix;
-  engine::SetCountWithheld([](const std::string&) { return true; });
+  const auto& counts = GetParam().counts;
+  engine::SetCountWithheld([&](const std::string& sql) { return !counts[StatementOf(sql)]; });
+  engine::SetCountReported([&](const std::string& sql) { return counts[StatementOf(sql)]; });
   ModalAnswerer answerer;
   answerer.Then(ClickButton("Ok"));
   std::string label2;
   EXPECT_EQ(RunThenExit([&] { label2 = PressFix(); }), 0);
-  engine::SetCountWithheld(nullptr);
-  EXPECT_EQ(label2, "-3 dates updated.");
+  EXPECT_EQ(label2, GetParam().status);
 }
+
+constexpr std::int64_t kMax32 = 2147483647;  // the largest 32-bit count
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, FixTotalOfEngineCounts,
+    ::testing::Values(
+        EngineCounts{"NoneGiven", {std::nullopt, std::nullopt, std::nullopt}, "-3 dates updated."},
+        EngineCounts{"SecondNotGiven", {5, std::nullopt, 2}, "6 dates updated."},
+        EngineCounts{"LargestCount", {kMax32, 0, 0}, "2147483647 dates updated."},
+        // The total wraps as a 32-bit sum does, past the largest to the
+        // smallest and back; it neither grows past 32 bits nor stops.
+        EngineCounts{"TotalPastTheLargest", {kMax32, 1, 0}, "-2147483648 dates updated."},
+        EngineCounts{"TotalWrapsBack", {kMax32, 1, std::nullopt}, "2147483647 dates updated."},
+        EngineCounts{"TotalRoundTheWholeRange", {kMax32, kMax32, 2}, "0 dates updated."},
+        // A count beyond 32 bits stops at the largest rather than wrapping.
+        EngineCounts{"CountPastTheLargest", {kMax32 + 1, 0, 0}, "2147483647 dates updated."},
+        EngineCounts{
+            "CountPast32Bits", {(std::int64_t{1} << 32) + 2, 0, 0}, "2147483647 dates updated."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class StoredStatements : public GuiTest {};
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "ClaimStore.h"
+#include "EngineTesting.h"
 #include "GuiTest.h"
 #include "ProgramTest.h"
 #include "forms/Unit1.h"
-#include "platform/engine/EngineTesting.h"
 
 using namespace corvelle_test;
 using Clock = std::chrono::steady_clock;
