@@ -117,6 +117,11 @@ void TForm::VisibleChanged() {
       window->showNormal();
       break;
   }
+  // The control that had the keyboard keeps it; a form shown for the first
+  // time gives it to its first tab stop.
+  if (window->focusWidget() == nullptr) {
+    if (TWinControl* first = FirstTabStop()) first->SetFocus();
+  }
 }
 
 void TForm::DoShow() {

@@ -25,8 +25,13 @@ TEST(MainWindow, ChosenPracticeGoesIntoTheCaptionAndTheConnection) {
   SamplePrefix prefix;
   ModalAnswerer answerer;
   answerer.Then(ClickButton("Ok"));
-  MainWindowWatch watch(ClickExit);
+  bool fixHasTheFocus = false;  // the first tab stop
+  MainWindowWatch watch([&] {
+    fixHasTheFocus = WidgetOf(Form1)->focusWidget() == WidgetOf(Form1->Button1);
+    ClickExit();
+  });
   EXPECT_EQ(RunCorvelle(), 0);
+  EXPECT_TRUE(fixHasTheFocus);
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_EQ(answerer.Seen()[0].caption, "Choose A Practice");
   EXPECT_FALSE(answerer.Seen()[0].mainWindowVisible);
