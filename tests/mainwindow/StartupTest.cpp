@@ -169,4 +169,15 @@ TEST(MainWindow, StartedMinimisedRunsNothingUntilTheFirstRestore) {
   EXPECT_EQ(state.windowState, wsNormal);
 }
 
+// Closed by the close command of its task-bar entry while it still waits
+// minimised, the unattended run has repaired nothing.
+TEST(MainWindow, StartedMinimisedWithADataPathAndClosedBeforeTheFirstRestoreEndsWithTwo) {
+  SamplePrefix prefix;
+  StartupShowCommand minimised(SW_SHOWMINNOACTIVE);
+  MainWindowWatch watch;
+  QTimer::singleShot(300, [] { WidgetOf(Form1)->close(); });
+  EXPECT_EQ(RunCorvelle({"C:\\MediData\\TUTOR\\"}), 2);
+  EXPECT_FALSE(watch.Shown());
+}
+
 }  // namespace
