@@ -134,9 +134,13 @@ void TControl::FontChanged() {
   widget->setFont(ToQFont(font_));
   QPalette palette = widget->palette();
   QColor text = ToQColor(font_.Color());
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::ButtonText, text);
-  palette.setColor(QPalette::Text, text);
+  // The disabled group keeps the style's grey, so that a disabled control's
+  // text reads as disabled whatever its font colour.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(group, role, text);
+    }
+  }
   widget->setPalette(palette);
 }
 

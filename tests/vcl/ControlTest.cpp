@@ -105,4 +105,28 @@ TEST_F(ControlTest, TabWalksTheControlsInTabOrderIntoPanelsFirst) {
   }
 }
 
+TEST_F(ControlTest, ADisabledControlShowsItsTextGreyWhateverItsFontColour) {
+  TestMain->Show();
+  TButton* fix = TestMain->Button1;
+  QWidget* button = WidgetOf(fix);
+  QRect caption(15, 6, 45, 13);  // inside the frame, around "Fix"
+  auto darkest = [&] {
+    QImage image = button->grab(caption).toImage().convertToFormat(QImage::Format_Grayscale8);
+    int least = 255;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    }
+    return least;
+  };
+  int enabled = darkest();
+  fix->SetEnabled(false);
+  int disabled = darkest();
+  EXPECT_LT(enabled, 64);
+  EXPECT_GT(disabled, enabled + 64);
+  fix->Font().SetColor(clBlue);  // a colour of its own does not undo it
+  EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+            QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+  EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+}
+
 }  // namespace
