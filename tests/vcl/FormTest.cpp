@@ -192,6 +192,8 @@ TEST_F(FormTest, PlainMessageBox) {
     EXPECT_EQ(answerer.Seen()[0].text, "Process Completed.");
     EXPECT_EQ(answerer.Seen()[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(answerer.Seen()[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(answerer.Seen()[0].buttonIcons);
+    EXPECT_TRUE(answerer.Seen()[0].centred);
   }
 }
 
