@@ -122,6 +122,8 @@ void TForm::ShowInWindowState() {
       window->showMinimized();
       break;
     default:
+      // Fixed before the window is mapped, and again once a maximised one is
+      // back to normal.
       if (!window->isVisible()) ApplySizeConstraints();
       window->showNormal();
       ApplySizeConstraints();
