@@ -41,6 +41,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Publish("Button1Click", &TForm1::Button1Click);
   Publish("Timer1Timer", &TForm1::Timer1Timer);
   ReadDescription("Unit1.dfm");
+  // With a data path the run is unattended from the start: ended before its
+  // repair has succeeded, also while it still waits minimised for its first
+  // restore, it has failed.
+  if (win::ParamCount() > 0) ExitCode = kUnattendedRunFailed;
 }
 
 void TForm1::FormShow(TObject* /*Sender*/) {
@@ -61,7 +65,6 @@ void TForm1::FormShow(TObject* /*Sender*/) {
     SetCaption("Corvelle... " + practiceName);
   }
   if (unattended) {
-    ExitCode = kUnattendedRunFailed;
     Label2->Font().SetColor(clBlue);
     Label2->SetCaption("Processing Claims...");
     Button1->SetEnabled(false);

@@ -45,10 +45,13 @@ bool AdsLoginDialog(const AnsiString& connectionName, AnsiString& userName, Ansi
   fields->addRow(QStringLiteral("&User Name:"), user);
   fields->addRow(QStringLiteral("&Password:"), secret);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  // Plain buttons: the standard ones would carry the style's icons, which
+  // no other box of the program shows.
+  auto* ok = new QPushButton(QStringLiteral("OK"));
+  ok->setDefault(true);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+  buttons->addButton(new QPushButton(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
@@ -58,6 +61,9 @@ bool AdsLoginDialog(const AnsiString& connectionName, AnsiString& userName, Ansi
 
   // The user name is usually known; the password is what is asked for.
   (userName.empty() ? user : secret)->setFocus(Qt::OtherFocusReason);
+
+  dialog.adjustSize();
+  CentreOnScreen(dialog);
 
   if (ExecModal(dialog) != QDialog::Accepted) return false;
   userName = FromQString(user->text());

@@ -134,9 +134,13 @@ void TControl::FontChanged() {
   widget->setFont(ToQFont(font_));
   QPalette palette = widget->palette();
   QColor text = ToQColor(font_.Color());
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::ButtonText, text);
-  palette.setColor(QPalette::Text, text);
+  // The disabled group keeps the style's grey, so that a disabled control's
+  // text reads as disabled whatever its font colour.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(group, role, text);
+    }
+  }
   widget->setPalette(palette);
 }
 
@@ -290,7 +294,7 @@ void TWinControl::ColorChanged() {
   }
 }
 
-void TWinControl::ApplyTabOrder() {
+void TWinControl::AppendInTabOrder(std::vector<TWinControl*>& chain) const {
   std::vector<TWinControl*> order;
   for (TControl* control : controls_) {
     if (auto* win = dynamic_cast<TWinControl*>(control)) order.push_back(win);
@@ -298,10 +302,33 @@ void TWinControl::ApplyTabOrder() {
   std::stable_sort(order.begin(), order.end(), [](TWinControl* a, TWinControl* b) {
     return static_cast<unsigned>(a->tab_order_) < static_cast<unsigned>(b->tab_order_);
   });
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    order[i]->ApplyTabOrder();
-    if (i > 0) QWidget::setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
+  for (TWinControl* control : order) {
+    chain.push_back(control);
+    control->AppendInTabOrder(chain);
   }
+}
+
+// A container's children follow it in the chain, ahead of the controls that
+// come after it, so that Tab walks into a panel before it moves on.
+void TWinControl::ApplyTabOrder() {
+  std::vector<TWinControl*> chain;
+  AppendInTabOrder(chain);
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    QWidget::setTabOrder(WidgetOf(chain[i - 1]), WidgetOf(chain[i]));
+  }
+}
+
+TWinControl* TWinControl::FirstTabStop() const {
+  std::vector<TWinControl*> chain;
+  AppendInTabOrder(chain);
+  for (TWinControl* control : chain) {
+    QWidget* widget = WidgetOf(control);
+    if (control->TabStop() && widget != nullptr && widget->isVisibleTo(WidgetOf(this)) &&
+        widget->isEnabledTo(WidgetOf(this))) {
+      return control;
+    }
+  }
+  return nullptr;
 }
 
 bool TWinControl::ReadProperty(const AnsiString& name, const TDfmValue& value,

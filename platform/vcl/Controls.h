@@ -225,12 +225,17 @@ class TWinControl : public TControl {
   virtual TRect AlignRect() const;
   void FontChanged() override;
   void ColorChanged() override;
-  // The keyboard order among the children follows TabOrder.
+  // The keyboard order of the controls inside this one follows TabOrder,
+  // depth first: each control, then the controls it holds.
   void ApplyTabOrder();
+  // The first control in that order that takes the keyboard from Tab and
+  // can have it now (visible and enabled); nullptr if none.
+  TWinControl* FirstTabStop() const;
 
  private:
   friend class TControl;
   void WidgetResized();
+  void AppendInTabOrder(std::vector<TWinControl*>& chain) const;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
 

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTableView>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/Forms.h"
@@ -23,6 +25,8 @@ constexpr int kWidestFittedColumn = 300;
 // Column widths are fitted to the titles and the first rows only, so that a
 // long list opens as fast as a short one.
 constexpr int kRowsMeasuredForWidth = 100;
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 const TDBGridOptions kDefaultOptions = {dgEditing,      dgTitles,        dgIndicator,
                                         dgColumnResize, dgColLines,      dgRowLines,
@@ -251,6 +255,12 @@ struct TDBGrid::Impl : TDataLink {
   // OnDblClick. The title row keeps its own handling for resizing columns.
   bool Filter(QObject* watched, QEvent* event) {
     QEvent::Type type = event->type();
+    if (type == QEvent::Wheel) {
+      int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+      if (turn == 0) return false;  // sideways: the view scrolls its columns
+      Wheel(turn);
+      return true;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) {
       return false;
@@ -280,6 +290,24 @@ struct TDBGrid::Impl : TDataLink {
     return true;
   }
 
+  // A turn of the wheel moves the current record a row per notch, down for
+  // a turn towards the user; the view follows the record.
+  void Wheel(int turn) {
+    wheelTurn += turn;
+    while (std::abs(wheelTurn) >= kWheelNotch) {
+      bool down = wheelTurn < 0;
+      wheelTurn += down ? kWheelNotch : -kWheelNotch;
+      Guarded([this, down] {
+        if (!Active()) return;
+        if (down) {
+          DataSet()->Next();
+        } else {
+          DataSet()->Prior();
+        }
+      });
+    }
+  }
+
   TDBGrid& grid;
   QPointer<GridView> view;
   QPointer<IndicatorColumn> indicator;
@@ -287,6 +315,7 @@ struct TDBGrid::Impl : TDataLink {
   std::unique_ptr<InputFilter> filter;
   bool showing = false;
   int column = 0;
+  int wheelTurn = 0;  // the part of a notch not acted on yet
 };
 
 TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner, MakeHandle(new GridView)) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/QtControl.h"
@@ -42,10 +43,7 @@ struct TForm::Window : QWidget {
 
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && form->show_on_restore_ && !isMinimized()) {
-      form->show_on_restore_ = false;
-      QTimer::singleShot(0, this, [this] { form->FirstRestore(); });
-    }
+    if (event->type() == QEvent::WindowStateChange) form->WindowStateChanged();
   }
 
   // Enter and Escape press the stored default and cancel buttons; a focused
@@ -105,16 +103,30 @@ void TForm::VisibleChanged() {
   DoShow();
   if (!Visible()) return;  // the show handler hid the form again
   PlaceOnScreen();
-  ApplySizeConstraints();
+  ShowInWindowState();
+  // The control that had the keyboard keeps it; a form shown for the first
+  // time gives it to its first tab stop.
+  if (window->focusWidget() == nullptr) {
+    if (TWinControl* first = FirstTabStop()) first->SetFocus();
+  }
+}
+
+void TForm::ShowInWindowState() {
+  QWidget* window = WidgetOf(this);
   switch (window_state_) {
     case wsMaximized:
+      ApplySizeConstraints();  // a fixed size would keep it from filling the screen
       window->showMaximized();
       break;
     case wsMinimized:
       window->showMinimized();
       break;
     default:
+      // Fixed before the window is mapped, and again once a maximised one is
+      // back to normal.
+      if (!window->isVisible()) ApplySizeConstraints();
       window->showNormal();
+      ApplySizeConstraints();
       break;
   }
 }
@@ -131,13 +143,38 @@ void TForm::ShowMinimizedUntilRestored() {
   window->showMinimized();
 }
 
+void TForm::WindowStateChanged() {
+  QWidget* window = WidgetOf(this);
+  if (window->isMinimized()) return;  // restoring brings back the state before
+  if (show_on_restore_) {
+    show_on_restore_ = false;
+    QTimer::singleShot(0, window, [this] { FirstRestore(); });
+    return;
+  }
+  if (!window->isVisible()) return;
+  window_state_ = window->isMaximized() ? wsMaximized : wsNormal;
+  ApplySizeConstraints();
+}
+
 void TForm::FirstRestore() {
   QWidget* window = WidgetOf(this);
   window->setAttribute(Qt::WA_ShowWithoutActivating, false);
   window->hide();
+  // The window system keeps the minimised start with the native window (on
+  // X11 the iconic initial state of its hints), which would bring it back
+  // minimised when shown again; the show below makes a fresh one.
+  window->windowHandle()->destroy();
   window_state_ = wsNormal;
   SetVisible(false);
   Show();
+}
+
+void CentreOnScreen(QWidget& window) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect area = screen->availableGeometry();
+  window.move(area.x() + (area.width() - window.width()) / 2,
+              area.y() + (area.height() - window.height()) / 2);
 }
 
 void TForm::PlaceOnScreen() {
@@ -145,22 +182,18 @@ void TForm::PlaceOnScreen() {
       position_ != poMainFormCenter && position_ != poOwnerFormCenter) {
     return;
   }
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect area = screen->availableGeometry();
-  QWidget* window = WidgetOf(this);
-  window->move(area.x() + (area.width() - window->width()) / 2,
-               area.y() + (area.height() - window->height()) / 2);
+  CentreOnScreen(*WidgetOf(this));
 }
 
-// A single or dialog frame cannot be resized by dragging; maximising still
-// fills the screen.
+// A single or dialog frame cannot be resized by dragging: in the normal state
+// the window keeps the size the program gave it. Maximising lifts that, so
+// that the window fills the screen.
 void TForm::ApplySizeConstraints() {
   QWidget* window = WidgetOf(this);
   bool fixed =
       border_style_ != bsSizeable && border_style_ != bsSizeToolWin && window_state_ != wsMaximized;
   if (fixed) {
-    window->setFixedSize(Width(), Height());
+    window->setFixedSize(normal_width_, normal_height_);
   } else {
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -192,21 +225,18 @@ TWindowState TForm::WindowState() const {
 
 void TForm::SetWindowState(TWindowState state) {
   window_state_ = state;
-  ApplySizeConstraints();
-  QWidget* window = WidgetOf(this);
-  if (!window->isVisible()) return;
-  if (state == wsMaximized) {
-    window->showMaximized();
-  } else if (state == wsMinimized) {
-    window->showMinimized();
+  if (WidgetOf(this)->isVisible()) {
+    ShowInWindowState();
   } else {
-    window->showNormal();
+    ApplySizeConstraints();
   }
 }
 
 void TForm::BoundsChanged() {
   QWidget* window = WidgetOf(this);
   if (position_ == poDesigned) window->move(Left(), Top());
+  normal_width_ = Width();
+  normal_height_ = Height();
   if (window_state_ != wsMaximized) {
     ApplySizeConstraints();
     window->resize(Width(), Height());

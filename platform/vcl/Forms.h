@@ -97,8 +97,10 @@ class TForm : public TWinControl {
   friend class TApplication;
   struct Window;
   void ShowMinimizedUntilRestored();
+  void WindowStateChanged();
   void FirstRestore();
   void PlaceOnScreen();
+  void ShowInWindowState();
   void ApplySizeConstraints();
   void DoShow();
 
@@ -109,6 +111,9 @@ class TForm : public TWinControl {
   TPosition position_ = poDefaultPosOnly;
   TBorderStyle border_style_ = bsSizeable;
   TWindowState window_state_ = wsNormal;
+  // The size the program gave the window, which a fixed frame keeps while
+  // the window is not maximised.
+  int normal_width_ = 0, normal_height_ = 0;
 };
 
 // Message box flags and answers, as the Windows message box has them.

@@ -40,9 +40,11 @@ AnsiString ModuleName() {
 void ShowStartupFailure(const AnsiString& className, const AnsiString& message,
                         const void* address) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                  ToQString(StartupFailureText(className, ModuleName(), address, message)),
-                  QMessageBox::Ok);
+                  ToQString(StartupFailureText(className, ModuleName(), address, message)));
   box.setTextFormat(Qt::PlainText);
+  // A plain button like every other box's: the standard one carries the
+  // style's icon.
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   // Task-modal: the program's windows take no input while it is open. The
   // application object's loop may have ended already, so Qt's own runs it.
   box.setWindowModality(Qt::ApplicationModal);

@@ -34,3 +34,7 @@ QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
 QString ToQString(const AnsiString& text);
 AnsiString FromQString(const QString& text);
+
+// Moves a top-level window, at its present size, to the middle of the
+// primary screen's available area.
+void CentreOnScreen(QWidget& window);

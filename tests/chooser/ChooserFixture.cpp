@@ -2,10 +2,12 @@
 
 #include <stdlib.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <fstream>
+#include <utility>
 
 #include "platform/vcl/QtControl.h"
 #include "tools/sample/RegistryText.h"
@@ -102,9 +104,14 @@ void DoubleClickBelowTheRows(QWidget* chooser) {
 }
 
 void ArrowDownThenAltO(QWidget* chooser) {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser));
-  QTest::keyClick(Grid(), Qt::Key_Down);
-  QTest::keyClick(chooser, Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(chooser));
+  // The keys go where the user's would: to whatever has the focus.
+  for (auto [key, modifiers] :
+       {std::pair{Qt::Key_Down, Qt::NoModifier}, std::pair{Qt::Key_O, Qt::AltModifier}}) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "nothing has the keyboard focus";
+    QTest::keyClick(focused, key, modifiers);
+  }
 }
 
 }  // namespace corvelle_test

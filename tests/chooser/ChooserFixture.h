@@ -51,8 +51,9 @@ void ClickOk(QWidget* chooser);
 void ClickExitOrCancel(QWidget* chooser);
 Answer DoubleClickRow(int row);
 void DoubleClickBelowTheRows(QWidget* chooser);
-// Moves the grid's selection down one row with the arrow key, then presses
-// Ok by its access key.
+// The arrow key Down, then Ok's access key, both typed into whatever has the
+// focus: on the grid, which has it when the chooser comes up, Down moves the
+// current row.
 void ArrowDownThenAltO(QWidget* chooser);
 // Rows as the grid lists them, ordered by "Dataset Name".
 inline constexpr const char* kFamilyCare = "Family Care Center";

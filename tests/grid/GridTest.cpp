@@ -2,9 +2,11 @@
 // key events.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "GridForm.h"
 #include "GuiTest.h"
@@ -56,6 +58,14 @@ class GridTest : public GuiTest {
     int last = View()->model()->rowCount() - 1;
     return QPoint(CellAt(last, 0).x(),
                   View()->rowViewportPosition(last) + View()->rowHeight(last) + 20);
+  }
+
+  // Turns the mouse wheel over `at` in `target` by `eighths` of a degree,
+  // away from the user when positive (a notch is 120).
+  static void TurnWheel(QWidget* target, QPoint at, int eighths) {
+    QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &turn);
   }
 
   TempFolder folder;
@@ -177,6 +187,23 @@ TEST_F(GridTest, KeysRaiseNothingAndArrowsMoveTheRecord) {
   // Tab leaves the grid for the next control.
   QTest::keyClick(View(), Qt::Key_Tab);
   EXPECT_TRUE(WaitFor([&] { return form->Button1->Focused(); }));
+}
+
+TEST_F(GridTest, EachNotchOfTheWheelMovesTheRecordARow) {
+  OpenAndShow();
+  TurnWheel(Cells(), CellAt(0, 0), -120);  // towards the user: down the list
+  EXPECT_EQ(form->MWDBLIST->RecNo(), 2);
+  EXPECT_EQ(ViewRow(), 1);
+  TurnWheel(Cells(), CellAt(0, 0), -240);  // two notches; the list ends after one
+  EXPECT_EQ(form->MWDBLIST->RecNo(), 3);
+  TurnWheel(Indicator(), IndicatorAt(0), 120);
+  EXPECT_EQ(form->MWDBLIST->RecNo(), 2);
+  // A fine-grained wheel moves a row once its turns add up to a notch.
+  TurnWheel(Cells(), CellAt(0, 0), 60);
+  EXPECT_EQ(form->MWDBLIST->RecNo(), 2);
+  TurnWheel(Cells(), CellAt(0, 0), 60);
+  EXPECT_EQ(form->MWDBLIST->RecNo(), 1);
+  EXPECT_EQ(ViewRow(), 0);
 }
 
 TEST_F(GridTest, AnEmptyListShowsAnEmptyGrid) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWidget>
 
 #include "GuiTest.h"
 #include "Store.h"
@@ -53,6 +54,14 @@ class LoginDialogTest : public GuiTest {
 };
 
 TEST_F(LoginDialogTest, RightPasswordConnects) {
+  // The window active when the dialog comes up stands in a corner of the
+  // screen; the dialog is centred on the screen all the same.
+  QWidget active;
+  active.setGeometry(0, 0, 200, 100);
+  active.show();
+  active.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+  StandardButtonIcons icons;  // the dialog's buttons stay plain all the same
   ModalAnswerer answerer(CloseWindow);
   answerer.Then(TypePassword("s3cret"));
   connection->Connect();
@@ -63,6 +72,8 @@ TEST_F(LoginDialogTest, RightPasswordConnects) {
   EXPECT_EQ(shownUser, "AdsSys");
   EXPECT_TRUE(masked);
   EXPECT_TRUE(modal);
+  EXPECT_TRUE(answerer.Seen()[0].centred);
+  EXPECT_FALSE(answerer.Seen()[0].buttonIcons);
 }
 
 TEST_F(LoginDialogTest, WrongPasswordIsRefusedByTheEngine) {

@@ -25,8 +25,13 @@ TEST(MainWindow, ChosenPracticeGoesIntoTheCaptionAndTheConnection) {
   SamplePrefix prefix;
   ModalAnswerer answerer;
   answerer.Then(ClickButton("Ok"));
-  MainWindowWatch watch(ClickExit);
+  bool fixHasTheFocus = false;  // the first tab stop
+  MainWindowWatch watch([&] {
+    fixHasTheFocus = WidgetOf(Form1)->focusWidget() == WidgetOf(Form1->Button1);
+    ClickExit();
+  });
   EXPECT_EQ(RunCorvelle(), 0);
+  EXPECT_TRUE(fixHasTheFocus);
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_EQ(answerer.Seen()[0].caption, "Choose A Practice");
   EXPECT_FALSE(answerer.Seen()[0].mainWindowVisible);
@@ -162,6 +167,17 @@ TEST(MainWindow, StartedMinimisedRunsNothingUntilTheFirstRestore) {
   EXPECT_EQ(state.label2, "Processing Claims...");
   EXPECT_TRUE(state.timerEnabled);
   EXPECT_EQ(state.windowState, wsNormal);
+}
+
+// Closed by the close command of its task-bar entry while it still waits
+// minimised, the unattended run has repaired nothing.
+TEST(MainWindow, StartedMinimisedWithADataPathAndClosedBeforeTheFirstRestoreEndsWithTwo) {
+  SamplePrefix prefix;
+  StartupShowCommand minimised(SW_SHOWMINNOACTIVE);
+  MainWindowWatch watch;
+  QTimer::singleShot(300, [] { WidgetOf(Form1)->close(); });
+  EXPECT_EQ(RunCorvelle({"C:\\MediData\\TUTOR\\"}), 2);
+  EXPECT_FALSE(watch.Shown());
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "platform/vcl/Forms.h"
 
@@ -77,6 +81,14 @@ void ModalAnswerer::Poll() {
       seen.buttons.push_back(WithoutAccessKey(button->text()).toStdString());
     }
   }
+  for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+    if (!button->icon().isNull()) seen.buttonIcons = true;
+  }
+  // Within two pixels: the window system may add its frame after the window
+  // was placed.
+  QPoint offCentre =
+      modal->frameGeometry().center() - modal->screen()->availableGeometry().center();
+  seen.centred = std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2;
   TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
   seen.mainWindowVisible = main != nullptr && main->Showing();
   seen_.push_back(seen);
@@ -96,6 +108,27 @@ std::string Caption(const QWidget* window) {
 std::string BoxText(const QWidget* window) {
   auto* box = qobject_cast<const QMessageBox*>(window);
   return box != nullptr ? box->text().toStdString() : std::string();
+}
+
+namespace {
+
+struct StyleWithButtonIcons : QProxyStyle {
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+}  // namespace
+
+StandardButtonIcons::StandardButtonIcons() : previous_(QApplication::style()->name()) {
+  QApplication::setStyle(new StyleWithButtonIcons(QStyleFactory::create(previous_)));
+}
+
+StandardButtonIcons::~StandardButtonIcons() {
+  QApplication::setStyle(QStyleFactory::create(previous_));
 }
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -26,6 +26,8 @@ struct SeenModal {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   std::vector<std::string> buttons;  // a message box's button texts
   bool mainWindowVisible = false;    // was Application's main form on the screen?
+  bool buttonIcons = false;          // does any of its buttons carry an icon?
+  bool centred = false;              // in the middle of the screen's available area?
 };
 
 using Answer = std::function<void(QWidget* modal)>;
@@ -74,6 +76,19 @@ std::string BoxText(const QWidget* window);
 // Runs the event loop until `done` holds or `timeoutMs` has passed; false on
 // timeout.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// While it lives, the application's style puts icons on the standard
+// buttons of dialogs, as desktop themes do (the offscreen platform's does not).
+class StandardButtonIcons {
+ public:
+  StandardButtonIcons();
+  ~StandardButtonIcons();
+  StandardButtonIcons(const StandardButtonIcons&) = delete;
+  StandardButtonIcons& operator=(const StandardButtonIcons&) = delete;
+
+ private:
+  QString previous_;
+};
 
 // A fresh `Application` (a TGuiSession) for each test.
 class GuiTest : public ::testing::Test {

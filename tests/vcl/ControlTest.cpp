@@ -1,11 +1,15 @@
 // Geometry, fonts, colours and layout of controls built from descriptions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "GuiTest.h"
 #include "TestForms.h"
@@ -85,11 +89,44 @@ TEST_F(ControlTest, PanelsAlignTheirChildrenInsideTheBevels) {
   EXPECT_EQ(TestDialog->Inner->Width(), 496);
 }
 
-TEST_F(ControlTest, ButtonsTakeTheKeyboardInTabOrder) {
+// The description creates the buttons in the reverse of their tab order and
+// the first tab stop last, inside two panels.
+TEST_F(ControlTest, TabWalksTheControlsInTabOrderIntoPanelsFirst) {
   TestDialog->Show();
-  QWidget* ok = WidgetOf(TestDialog->Button1);
-  QWidget* cancel = WidgetOf(TestDialog->Button2);
-  EXPECT_EQ(ok->nextInFocusChain(), cancel);
+  QWidget* window = WidgetOf(TestDialog);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  std::vector<TButton*> order = {TestDialog->Inside, TestDialog->Button1, TestDialog->Button2,
+                                 TestDialog->Inside};
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(order[0])) << "not the first tab stop at first";
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(order[i])) << "after Tab " << i;
+  }
+}
+
+TEST_F(ControlTest, ADisabledControlShowsItsTextGreyWhateverItsFontColour) {
+  TestMain->Show();
+  TButton* fix = TestMain->Button1;
+  QWidget* button = WidgetOf(fix);
+  QRect caption(15, 6, 45, 13);  // inside the frame, around "Fix"
+  auto darkest = [&] {
+    QImage image = button->grab(caption).toImage().convertToFormat(QImage::Format_Grayscale8);
+    int least = 255;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    }
+    return least;
+  };
+  int enabled = darkest();
+  fix->SetEnabled(false);
+  int disabled = darkest();
+  EXPECT_LT(enabled, 64);
+  EXPECT_GT(disabled, enabled + 64);
+  fix->Font().SetColor(clBlue);  // a colour of its own does not undo it
+  EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+            QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+  EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
 }
 
 }  // namespace

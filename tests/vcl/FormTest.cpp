@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "GuiTest.h"
 #include "TestForms.h"
@@ -191,6 +192,8 @@ TEST_F(FormTest, PlainMessageBox) {
     EXPECT_EQ(answerer.Seen()[0].text, "Process Completed.");
     EXPECT_EQ(answerer.Seen()[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(answerer.Seen()[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(answerer.Seen()[0].buttonIcons);
+    EXPECT_TRUE(answerer.Seen()[0].centred);
   }
 }
 
@@ -200,6 +203,40 @@ TEST_F(FormTest, StartedMaximised) {
   Application->Run();
   EXPECT_EQ(TestMain->WindowState(), wsMaximized);
   EXPECT_EQ(TestMain->showCount, 1);
+}
+
+// A single frame: no resizing by dragging in the normal state, yet maximising
+// fills the screen, and restoring, by the window system or by the program,
+// brings back the stored size, fixed again.
+TEST_F(FormTest, ASingleFrameMaximisesAndRestoresToItsFixedStoredSize) {
+  const QSize stored(451, 97);
+  QWidget* window = WidgetOf(TestMain);
+  // Waits until the window system's own view of the window, which it reports
+  // later, has that size, then takes the state change it reports after it.
+  auto settlesAt = [window](QSize size) {
+    bool settled = WaitFor([&] {
+      return window->size() == size && window->windowHandle()->geometry().size() == size;
+    });
+    QCoreApplication::processEvents();
+    return settled;
+  };
+  auto fixedAt = [window](QSize size) {
+    return window->minimumSize() == size && window->maximumSize() == size;
+  };
+  TestMain->SetWindowState(wsMaximized);
+  TestMain->Show();
+  ASSERT_TRUE(WaitFor([&] { return window->isMaximized() && window->width() > stored.width(); }));
+  EXPECT_FALSE(fixedAt(stored));
+  window->showNormal();  // as the title bar's restore button does
+  EXPECT_TRUE(settlesAt(stored)) << window->width();
+  EXPECT_TRUE(fixedAt(stored));
+  EXPECT_EQ(TestMain->WindowState(), wsNormal);
+  TestMain->SetWindowState(wsMaximized);
+  EXPECT_TRUE(WaitFor([&] { return window->width() > stored.width(); }));
+  EXPECT_FALSE(fixedAt(stored));
+  TestMain->SetWindowState(wsNormal);
+  EXPECT_TRUE(settlesAt(stored)) << window->width();
+  EXPECT_TRUE(fixedAt(stored));
 }
 
 TEST_F(FormTest, StartedMinimisedShowsOnlyOnTheFirstRestore) {

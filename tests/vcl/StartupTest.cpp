@@ -14,6 +14,7 @@ char programName[] = "/opt/corvelle/bin/corvelle";
 char* arguments[] = {programName, nullptr};
 
 TEST(Startup, ABrokenDescriptionGivesTheApplicationErrorBoxAndStatusOne) {
+  StandardButtonIcons icons;  // the box's button stays plain all the same
   ModalAnswerer answerer;
   Watchdog watchdog("the program to end");
   int status = RunProgram(1, arguments, [] {
@@ -27,6 +28,8 @@ TEST(Startup, ABrokenDescriptionGivesTheApplicationErrorBoxAndStatusOne) {
   ASSERT_EQ(answerer.Seen().size(), 1u);
   const SeenModal& box = answerer.Seen()[0];
   EXPECT_EQ(box.caption, "Application Error");
+  EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+  EXPECT_FALSE(box.buttonIcons);
   std::string head = "Exception EReadError in module vcl_tests at ";
   EXPECT_EQ(box.text.substr(0, head.size()), head);
   std::string tail =

@@ -40,6 +40,7 @@ void TTestMain::Timer1Timer(TObject* Sender) {
 TTestDialog::TTestDialog(TComponent* AOwner) : TForm(AOwner) {
   Publish("Panel1", Panel1);
   Publish("Inner", Inner);
+  Publish("Inside", Inside);
   Publish("Button1", Button1);
   Publish("Button2", Button2);
   Publish("FormShow", &TTestDialog::FormShow);

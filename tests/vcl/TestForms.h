@@ -36,6 +36,7 @@ class TTestDialog : public TForm {
 
   TPanel* Panel1 = nullptr;
   TPanel* Inner = nullptr;
+  TButton* Inside = nullptr;  // the first tab stop, though created last
   TButton* Button1 = nullptr;
   TButton* Button2 = nullptr;
 

@@ -10,6 +10,24 @@ object TestDialog: TTestDialog
   OnShow = FormShow
   PixelsPerInch = 96
   TextHeight = 13
+  object Button2: TButton
+    Left = 232
+    Top = 200
+    Width = 75
+    Height = 25
+    Caption = '&Cancel'
+    TabOrder = 2
+    OnClick = Button2Click
+  end
+  object Button1: TButton
+    Left = 312
+    Top = 200
+    Width = 75
+    Height = 25
+    Caption = '&Ok'
+    ModalResult = 1
+    TabOrder = 1
+  end
   object Panel1: TPanel
     Left = 0
     Top = 0
@@ -26,24 +44,14 @@ object TestDialog: TTestDialog
       Height = 181
       Align = alClient
       TabOrder = 0
+      object Inside: TButton
+        Left = 8
+        Top = 8
+        Width = 75
+        Height = 25
+        Caption = '&Inside'
+        TabOrder = 0
+      end
     end
-  end
-  object Button1: TButton
-    Left = 312
-    Top = 200
-    Width = 75
-    Height = 25
-    Caption = '&Ok'
-    ModalResult = 1
-    TabOrder = 1
-  end
-  object Button2: TButton
-    Left = 232
-    Top = 200
-    Width = 75
-    Height = 25
-    Caption = '&Cancel'
-    TabOrder = 2
-    OnClick = Button2Click
   end
 end
