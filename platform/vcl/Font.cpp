@@ -196,25 +196,26 @@ using FontDescription = std::tuple<AnsiString, int, TFontStyles>;
 // start-up would spend milliseconds on the one "MS Sans Serif". Each
 // description is resolved once per application object, and the controls that
 // share it share the one font. The fonts go with the application object that
-// made them.
-std::map<FontDescription, QFont>& ResolvedFonts() {
-  static std::map<FontDescription, QFont> fonts;
-  return fonts;
-}
+// made them; the cache is no static object, because an application object
+// may itself be one and end after it.
+std::map<FontDescription, QFont>* resolved_fonts = nullptr;
 
 void ForgetResolvedFonts() {
-  ResolvedFonts().clear();
+  delete resolved_fonts;
+  resolved_fonts = nullptr;
 }
 
 }  // namespace
 
 QFont ToQFont(const TFont& font) {
-  std::map<FontDescription, QFont>& fonts = ResolvedFonts();
+  if (resolved_fonts == nullptr) {
+    resolved_fonts = new std::map<FontDescription, QFont>;
+    qAddPostRoutine(ForgetResolvedFonts);
+  }
   FontDescription description{font.Name(), font.Height(), font.Style()};
-  auto found = fonts.find(description);
-  if (found != fonts.end()) return found->second;
-  if (fonts.empty()) qAddPostRoutine(ForgetResolvedFonts);
-  return fonts.emplace(std::move(description), ResolveFont(font)).first->second;
+  auto found = resolved_fonts->find(description);
+  if (found != resolved_fonts->end()) return found->second;
+  return resolved_fonts->emplace(std::move(description), ResolveFont(font)).first->second;
 }
 
 QString ToQString(const AnsiString& text) {
