@@ -7,13 +7,12 @@
 namespace bench {
 namespace {
 
-void PrintTimes(const char* name, int width, const std::vector<double>& seconds) {
+// Both sides in the one unit: seconds once either median reaches one.
+void PrintTimes(const char* name, int width, const std::vector<double>& seconds, bool inSeconds) {
   Spread spread = SpreadOf(seconds);
-  const bool long_ = spread.median >= 1;
-  const double scale = long_ ? 1 : 1000;
-  const char* unit = long_ ? "s" : "ms";
+  const double scale = inSeconds ? 1 : 1000;
   std::printf("  %-*s median %.3f %s (min %.3f, max %.3f)\n", width, name, spread.median * scale,
-              unit, spread.min * scale, spread.max * scale);
+              inSeconds ? "s" : "ms", spread.min * scale, spread.max * scale);
 }
 
 }  // namespace
@@ -50,8 +49,9 @@ Pairs RunInterleavedPairs(int count, const std::function<double()>& system,
 void PrintPairs(const Pairs& pairs, const std::string& systemName, const std::string& peerName,
                 std::optional<double> goal) {
   int width = static_cast<int>(std::max(systemName.size(), peerName.size())) + 1;
-  PrintTimes((systemName + ":").c_str(), width, pairs.system);
-  PrintTimes((peerName + ":").c_str(), width, pairs.peer);
+  const bool inSeconds = SpreadOf(pairs.system).median >= 1 || SpreadOf(pairs.peer).median >= 1;
+  PrintTimes((systemName + ":").c_str(), width, pairs.system, inSeconds);
+  PrintTimes((peerName + ":").c_str(), width, pairs.peer, inSeconds);
   Spread ratio = SpreadOf(pairs.ratios);
   std::printf("  ratio over %zu interleaved pairs: min %.3f, median %.3f, max %.3f\n",
               pairs.ratios.size(), ratio.min, ratio.median, ratio.max);
