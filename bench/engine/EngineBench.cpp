@@ -1,9 +1,11 @@
 // The repair's three claim-date updates run through TAdsQuery::ExecSQL, in a
 // process of their own, against the sqlite3 shell running the same
 // statements on an identical copy of the store: interleaved pairs, each
-// timed from outside from start to end. Then the peak memory of the real
-// program, corvelle, in its unattended repair of a small and of a large
-// practice on a private Xvfb server.
+// timed from outside from start to end. The components' process also loads
+// the toolkit libraries they are built on, some ten milliseconds that only
+// small practices notice. Then the peak memory of the real program,
+// corvelle, in its unattended repair of a small and of a large practice on a
+// private Xvfb server.
 //
 // Usage: engine_bench [--claims N] [--pairs N]   (200000 claims, 7 pairs)
 // The work goes to the temporary folder ($TMPDIR, else /tmp), which decides
