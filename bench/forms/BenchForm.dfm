@@ -10,7 +10,6 @@ object BenchForm: TBenchForm
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Position = poScreenCenter
-  OnShow = FormShow
   PixelsPerInch = 96
   TextHeight = 13
   object Label1: TLabel

@@ -1,4 +1,5 @@
-// Builds a form from its description, shows it and ends.
+// Builds a form from its description and shows it, until it is ended from
+// outside (the driver ends it once its window is mapped).
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Program.h"
@@ -14,11 +15,9 @@ class TBenchForm : public TForm {
     Publish("Button1", Button1);
     Publish("Button2", Button2);
     Publish("Timer1", Timer1);
-    Publish("FormShow", &TBenchForm::FormShow);
     ReadDescription("BenchForm.dfm");
   }
   AnsiString ClassName() const override { return "TBenchForm"; }
-  void FormShow(TObject*) { Application->Terminate(); }
 
   TLabel* Label1 = nullptr;
   TLabel* Label2 = nullptr;

@@ -1,6 +1,6 @@
-// The peer: a minimal Qt Widgets program that shows one widget and ends.
+// The peer: a minimal Qt Widgets program that shows one widget, until it is
+// ended from outside.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
@@ -8,6 +8,5 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.resize(451, 97);
   window.show();
-  QTimer::singleShot(0, &application, &QApplication::quit);
   return application.exec();
 }

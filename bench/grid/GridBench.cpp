@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Pairs.h"
 #include "platform/ads/AdsConnection.h"
 #include "platform/ads/AdsQuery.h"
 #include "platform/vcl/DBGrids.h"
@@ -79,11 +80,6 @@ void ScrollThrough(QTableView& view) {
 struct Times {
   std::vector<double> open, scroll;
 };
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 void RunGrid(const std::filesystem::path& folder, Times& times) {
   TForm form(nullptr);
@@ -151,8 +147,10 @@ int main(int argc, char** argv) {
       RunPeer(folder, peer);
     }
     std::filesystem::remove_all(folder);
-    double gridOpen = Median(grid.open), peerOpen = Median(peer.open);
-    double gridScroll = Median(grid.scroll), peerScroll = Median(peer.scroll);
+    double gridOpen = bench::SpreadOf(grid.open).median;
+    double peerOpen = bench::SpreadOf(peer.open).median;
+    double gridScroll = bench::SpreadOf(grid.scroll).median;
+    double peerScroll = bench::SpreadOf(peer.scroll).median;
     std::printf("%d rows, median of %d rounds\n", kRows, kRounds);
     std::printf("open:   grid %.4f s, bare Qt %.4f s, ratio %.2f\n", gridOpen, peerOpen,
                 gridOpen / peerOpen);

@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "platform/vcl/QtControl.h"
 
@@ -163,7 +164,9 @@ QColor ToQColor(TColor color) {
                 static_cast<int>((word >> 16) & 0xFF));
 }
 
-QFont ToQFont(const TFont& font) {
+namespace {
+
+QFont ResolveFont(const TFont& font) {
   QFont result;
   QString family = ToQString(font.Name());
   if (QFontDatabase::hasFamily(family)) {
@@ -183,6 +186,36 @@ QFont ToQFont(const TFont& font) {
   result.setUnderline(font.Style().count(fsUnderline) != 0);
   result.setStrikeOut(font.Style().count(fsStrikeOut) != 0);
   return result;
+}
+
+// What the Qt font depends on; colour and character set do not enter it.
+using FontDescription = std::tuple<AnsiString, int, TFontStyles>;
+
+// Looking a family up has fontconfig substitute the name anew each time, and
+// a form sets its font property by property on every control, so that a
+// start-up would spend milliseconds on the one "MS Sans Serif". Each
+// description is resolved once per application object, and the controls that
+// share it share the one font. The fonts go with the application object that
+// made them; the cache is no static object, because an application object
+// may itself be one and end after it.
+std::map<FontDescription, QFont>* resolved_fonts = nullptr;
+
+void ForgetResolvedFonts() {
+  delete resolved_fonts;
+  resolved_fonts = nullptr;
+}
+
+}  // namespace
+
+QFont ToQFont(const TFont& font) {
+  if (resolved_fonts == nullptr) {
+    resolved_fonts = new std::map<FontDescription, QFont>;
+    qAddPostRoutine(ForgetResolvedFonts);
+  }
+  FontDescription description{font.Name(), font.Height(), font.Style()};
+  auto found = resolved_fonts->find(description);
+  if (found != resolved_fonts->end()) return found->second;
+  return resolved_fonts->emplace(std::move(description), ResolveFont(font)).first->second;
 }
 
 QString ToQString(const AnsiString& text) {

@@ -67,6 +67,23 @@ TEST_F(ControlTest, StoredSansFontBecomesAnInstalledSansFontOfThatPixelHeight) {
   EXPECT_TRUE(TestMain->Label1->ParentFont());
 }
 
+TEST_F(ControlTest, EachFontDescriptionIsResolvedOnceAndShared) {
+  // Label2 stores a font of its own with the form's description.
+  QFont form = ToQFont(TestMain->Font());
+  EXPECT_TRUE(ToQFont(TestMain->Label2->Font()).isCopyOf(form));
+  TFont bold;
+  bold.Assign(TestMain->Font());
+  bold.SetStyle({fsBold});
+  QFont boldFont = ToQFont(bold);
+  EXPECT_FALSE(boldFont.isCopyOf(form));
+  EXPECT_TRUE(boldFont.bold());
+  EXPECT_FALSE(form.bold());
+  EXPECT_EQ(boldFont.pixelSize(), 11);
+  // The colour is the palette's business, not the font's.
+  bold.SetColor(clRed);
+  EXPECT_TRUE(ToQFont(bold).isCopyOf(boldFont));
+}
+
 TEST_F(ControlTest, LabelFontColourAndAutoSize) {
   TLabel* label = TestMain->Label2;
   label->Font().SetColor(clBlue);
