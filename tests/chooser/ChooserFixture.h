@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "ScratchFolder.h"
 #include "Store.h"
 #include "forms/frmChoosePracticefrm.h"
 
@@ -43,7 +44,7 @@ class ChooserTest : public GuiTest {
   // test and is ended (see Watchdog).
   ChooserCall Choose(bool exitMode, const std::vector<Answer>& answers);
 
-  TempFolder prefix;
+  ScratchFolder prefix;
 };
 
 // Gestures on the shown chooser, given its window.

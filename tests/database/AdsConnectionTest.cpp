@@ -3,6 +3,8 @@
 #include "AdsFixture.h"
 #include "platform/ads/AdsLogin.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 TEST_F(AdsTest, EmptyConnectPathFailsBeforeTheEngineIsCalled) {

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
 #include "Store.h"
 #include "platform/ads/AdsConnection.h"
 #include "platform/ads/AdsErrors.h"
 #include "platform/ads/AdsQuery.h"
+
+namespace corvelle_test {
 
 class AdsTest : public ::testing::Test {
  protected:
@@ -38,8 +41,10 @@ class AdsTest : public ::testing::Test {
     return "(nothing raised)";
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   TComponent form{nullptr};
   TAdsConnection* connection;
   TAdsQuery* query;
 };
+
+}  // namespace corvelle_test

@@ -1,6 +1,8 @@
 #include "AdsFixture.h"
 #include "platform/vcl/DB.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 TDfmValue Text(const char* text) {

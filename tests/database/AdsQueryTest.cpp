@@ -1,6 +1,8 @@
 #include "AdsFixture.h"
 #include "EngineTesting.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 TEST_F(AdsTest, ExecSqlConnectsOnFirstUseAndCountsChangedRows) {

@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 
 #include "EngineTesting.h"
+#include "ScratchFolder.h"
 #include "Store.h"
 #include "platform/engine/Dictionary.h"
 #include "platform/engine/Engine.h"
+
+using namespace corvelle_test;
 
 namespace {
 
@@ -33,7 +36,7 @@ class EngineTest : public ::testing::Test {
     }
     return 0;
   }
-  TempFolder folder;
+  ScratchFolder folder;
 };
 
 TEST_F(EngineTest, MissingFolderIsRefusedAndNotCreated) {

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace repair_test {
+namespace corvelle_test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
   int pipeEnds[2];
@@ -81,4 +81,4 @@ int ChildProcess::Wait() {
   return status;
 }
 
-}  // namespace repair_test
+}  // namespace corvelle_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace repair_test {
+namespace corvelle_test {
 
 class ChildProcess {
  public:
@@ -35,4 +35,4 @@ class ChildProcess {
   std::vector<std::string> lines_;
 };
 
-}  // namespace repair_test
+}  // namespace corvelle_test

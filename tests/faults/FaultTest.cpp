@@ -13,16 +13,16 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "ClaimTable.h"
 #include "EngineTesting.h"
 #include "GuiTest.h"
 #include "RepairRun.h"
 #include "ScratchFolder.h"
-#include "StoreCheck.h"
 #include "forms/Unit1.h"
 #include "tools/sample/SampleData.h"
 
 namespace fs = std::filesystem;
-using namespace repair_test;
+using namespace corvelle_test;
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "GridForm.h"
 #include "GuiTest.h"
+#include "ScratchFolder.h"
 #include "Store.h"
 #include "platform/vcl/QtControl.h"
 
@@ -68,7 +69,7 @@ class GridTest : public GuiTest {
     QApplication::sendEvent(target, &turn);
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   TGridForm* form = nullptr;
 };
 

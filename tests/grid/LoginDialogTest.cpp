@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "GuiTest.h"
+#include "ScratchFolder.h"
 #include "Store.h"
 #include "platform/ads/AdsConnection.h"
 #include "platform/ads/AdsErrors.h"
@@ -46,7 +47,7 @@ class LoginDialogTest : public GuiTest {
     };
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   TComponent owner{nullptr};
   TAdsConnection* connection = nullptr;
   std::string shownName, shownUser;

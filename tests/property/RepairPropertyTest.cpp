@@ -9,14 +9,14 @@
 #include <random>
 #include <string>
 
+#include "ClaimTable.h"
 #include "GuiTest.h"
 #include "RepairRun.h"
 #include "ScratchFolder.h"
-#include "StoreCheck.h"
 #include "tools/sample/SampleData.h"
 
 namespace fs = std::filesystem;
-using namespace repair_test;
+using namespace corvelle_test;
 
 namespace {
 

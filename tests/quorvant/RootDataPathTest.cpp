@@ -2,6 +2,8 @@
 #include "common/Quorvant.h"
 #include "platform/vcl/Registry.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 using RootDataPath = TempPrefix;

@@ -9,6 +9,8 @@
 #include "common/Quorvant.h"
 #include "platform/win/RegistryHive.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 using SoftwareKey = TempPrefix;
@@ -74,7 +76,7 @@ TEST_F(SoftwareKey, AHiveThatIsALinkStaysOneAndItsTargetGainsTheKey) {
   std::filesystem::create_symlink("elsewhere/real.reg", Hive());
   EXPECT_EQ(GetRootDataPath(), "");
   EXPECT_TRUE(std::filesystem::is_symlink(Hive()));
-  ExpectSoftwareAfter(kNoSoftware, ReadFile(elsewhere / "real.reg"));
+  ExpectSoftwareAfter(kNoSoftware, FileBytes(elsewhere / "real.reg"));
   EXPECT_EQ(FilesIn(elsewhere), 1u);
   EXPECT_EQ(FilesIn(prefix_), 2u);
 }

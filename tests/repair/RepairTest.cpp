@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "ClaimStore.h"
+#include "ClaimTable.h"
 #include "EngineTesting.h"
 #include "GuiTest.h"
 #include "ProgramTest.h"
@@ -80,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(Counts, FixTotal,
 TEST(Fix, FillsOnlyEmptyInitialDatesWhoseBillingDateIsSet) {
   SamplePrefix prefix(SmallSample(3, 400));
   const auto store = prefix.Store(kFirstPractice);
-  TempFolder folder;
+  ScratchFolder folder;
   const auto expected = folder.path() / "expected.sqlite";
   std::filesystem::copy_file(store, expected);
   ApplyExpectedRepair(expected);
   // The sample holds every kind of claim that the repair must tell apart.
   for (int payer = 0; payer < 3; ++payer) {
     const std::string initial = InitialColumn(payer);
-    const std::string billing = kBillingColumns[payer];
+    const std::string billing = BillingColumn(payer);
     EXPECT_NE(QueryText(store, "SELECT count(*) FROM MWCLA WHERE " + initial + " <> " + billing),
               "0");
     EXPECT_NE(QueryText(store, "SELECT count(*) FROM MWCLA WHERE " + billing + " IS NULL"), "0");
@@ -132,7 +132,7 @@ TEST(Fix, RunsOnTheStoreThatIsOnDiskWhenItRuns) {
   SamplePrefix prefix;
   const auto store = prefix.Store(kFirstPractice);
   ArrangeEligible(store, {2, 1, 1});
-  TempFolder folder;
+  ScratchFolder folder;
   const auto backup = folder.path() / "backup.sqlite";
   std::filesystem::copy_file(store, backup);
   std::filesystem::remove(store);
@@ -180,7 +180,7 @@ TEST(Fix, EmptyConnectPathAfterAFailedChooser) {
   SamplePrefix prefix;
   RunSql(prefix.RootStore(), "DROP TABLE MWDBLIST");
   const auto store = prefix.Store(kFirstPractice);
-  TempFolder folder;
+  ScratchFolder folder;
   const auto before = folder.path() / "before.sqlite";
   std::filesystem::copy_file(store, before);
   ModalAnswerer answerer;  // Enter on the chooser's error box, then on the Fix's

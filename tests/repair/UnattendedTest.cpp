@@ -6,7 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "ClaimStore.h"
+#include "ClaimTable.h"
 #include "EngineTesting.h"
 #include "GuiTest.h"
 #include "ProgramTest.h"
@@ -101,7 +101,7 @@ TEST_F(UnattendedRun, RepairsOnceNoSoonerThanASecondAfterTheShowAndEnds) {
 }
 
 TEST_F(UnattendedRun, ExitDuringTheWaitRunsNoStatement) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto before = folder.path() / "before.sqlite";
   std::filesystem::copy_file(store, before);
   RepairRuns runs;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -10,64 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+#include "Store.h"
 #include "platform/engine/Engine.h"
 #include "tools/sample/SampleData.h"
 
 namespace fs = std::filesystem;
+using namespace corvelle_test;
 
 namespace {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "corvelle-sample-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class Store {
- public:
-  explicit Store(const fs::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-      throw std::runtime_error("cannot open " + file.string());
-  }
-  ~Store() { sqlite3_close(db_); }
-  Store(const Store&) = delete;
-  Store& operator=(const Store&) = delete;
-
-  // Every row of the query, each value as text ("<null>" for a null).
-  std::vector<std::vector<std::string>> Rows(const std::string& sql) const {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(db_));
-    std::vector<std::vector<std::string>> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      std::vector<std::string>& row = rows.emplace_back();
-      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-        row.push_back(text ? text : "<null>");
-      }
-    }
-    sqlite3_finalize(statement);
-    return rows;
-  }
-
-  double Number(const std::string& sql) const { return std::stod(Rows(sql).at(0).at(0)); }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 fs::path StoreOf(const fs::path& folder) {
   return folder / "tables.sqlite";
@@ -106,9 +56,11 @@ sample::SampleOptions SmallSample(const fs::path& prefix) {
 class OnePractice : public ::testing::Test {
  protected:
   OnePractice() : options(SmallSample(prefix.path())) { options.practices = 1; }
-  Store MakeClaims() const { return Store(StoreOf(sample::MakeSampleData(options).at(0).folder)); }
+  StoreReader MakeClaims() const {
+    return StoreReader(StoreOf(sample::MakeSampleData(options).at(0).folder));
+  }
 
-  TempFolder prefix;
+  ScratchFolder prefix;
   sample::SampleOptions options;
 };
 
@@ -117,7 +69,7 @@ std::string Quoted(const std::string& name) {
 }
 
 TEST(SampleData, SameSeedAndOptionsGiveByteIdenticalFilesAndAnotherSeedOtherClaims) {
-  TempFolder first, second, third;
+  ScratchFolder first, second, third;
   sample::MakeSampleData(SmallSample(first.path()));
   sample::MakeSampleData(SmallSample(second.path()));
   sample::SampleOptions reseeded = SmallSample(third.path());
@@ -136,7 +88,7 @@ TEST(SampleData, SameSeedAndOptionsGiveByteIdenticalFilesAndAnotherSeedOtherClai
 }
 
 TEST(SampleData, PrefixHoldsTheRegistryValueTheDriveLinkAndTheListedStores) {
-  TempFolder prefix;
+  ScratchFolder prefix;
   const std::vector<sample::SamplePractice> practices =
       sample::MakeSampleData(SmallSample(prefix.path()));
 
@@ -155,7 +107,7 @@ TEST(SampleData, PrefixHoldsTheRegistryValueTheDriveLinkAndTheListedStores) {
 
   const fs::path root = HostFolderOf(prefix.path(), sample::kRootDataPath);
   const auto list =
-      Store(StoreOf(root))
+      StoreReader(StoreOf(root))
           .Rows(
               "SELECT \"Dataset Name\", \"Data Path\", length(\"Dataset Name\") FROM MWDBLIST "
               "ORDER BY rowid");
@@ -170,7 +122,7 @@ TEST(SampleData, PrefixHoldsTheRegistryValueTheDriveLinkAndTheListedStores) {
     EXPECT_EQ(list[i][2], "60") << "char values are padded to the column width";
     const fs::path folder = HostFolderOf(prefix.path(), TrimmedEnd(list[i][1]));
     EXPECT_EQ(fs::canonical(folder), fs::canonical(practices[i].folder));
-    const Store store(StoreOf(folder));
+    const StoreReader store(StoreOf(folder));
     EXPECT_EQ(store.Number("SELECT count(*) FROM MWCLA"), 300);
     EXPECT_EQ(store.Rows("PRAGMA journal_mode").at(0).at(0), "delete");
     EXPECT_FALSE(fs::exists(StoreOf(folder).string() + "-journal"));
@@ -180,7 +132,7 @@ TEST(SampleData, PrefixHoldsTheRegistryValueTheDriveLinkAndTheListedStores) {
 }
 
 TEST_F(OnePractice, ClaimTableHasTheSixDateColumnsAsDatesAmongAboutSixtyColumns) {
-  const Store store = MakeClaims();
+  const StoreReader store = MakeClaims();
   std::map<std::string, std::string> types;
   for (const auto& column : store.Rows("SELECT name, type FROM pragma_table_info('MWCLA')"))
     types[column[0]] = column[1];
@@ -220,7 +172,7 @@ TEST_F(OnePractice, SharesOfNullEmptyAndDifferentDatesAreRoughlyKept) {
   options.nullBillingShare = 0.25;
   options.emptyInitialShare = 0.4;
   options.differentInitialShare = 0.2;
-  const Store store = MakeClaims();
+  const StoreReader store = MakeClaims();
   for (const ShareCase& pair : kPairs) {
     SCOPED_TRACE(pair.billing);
     const std::string billing = Quoted(pair.billing);
@@ -240,7 +192,7 @@ TEST_F(OnePractice, SharesOfNullEmptyAndDifferentDatesAreRoughlyKept) {
 TEST_F(OnePractice, RandomDateNullsMakeEveryCombinationOfEachPair) {
   options.claimsPerPractice = 4000;
   options.randomDateNullShare = 0.5;
-  const Store store = MakeClaims();
+  const StoreReader store = MakeClaims();
   for (const ShareCase& pair : kPairs) {
     SCOPED_TRACE(pair.billing);
     const auto combinations =
@@ -252,13 +204,13 @@ TEST_F(OnePractice, RandomDateNullsMakeEveryCombinationOfEachPair) {
 }
 
 TEST(SampleData, PracticeWithoutClaimsHasAStoreWithoutMwclaAndLeavesTheOthersAlone) {
-  TempFolder with, without;
+  ScratchFolder with, without;
   sample::MakeSampleData(SmallSample(with.path()));
   sample::SampleOptions options = SmallSample(without.path());
   options.practiceWithoutClaims = "FAMCARE";
   const auto practices = sample::MakeSampleData(options);
 
-  const Store bare(StoreOf(practices.at(1).folder));
+  const StoreReader bare(StoreOf(practices.at(1).folder));
   EXPECT_EQ(bare.Number("SELECT count(*) FROM sqlite_schema WHERE name = 'MWCLA'"), 0);
   EXPECT_EQ(bare.Number("SELECT count(*) FROM sqlite_schema WHERE name = 'MWPRA'"), 1);
   const fs::path tutor = StoreOf(practices.at(0).folder.lexically_relative(without.path()));
@@ -266,18 +218,18 @@ TEST(SampleData, PracticeWithoutClaimsHasAStoreWithoutMwclaAndLeavesTheOthersAlo
 }
 
 TEST(SampleData, RefusesAForeignFolderAndReplacesAnEarlierSample) {
-  TempFolder prefix;
+  ScratchFolder prefix;
   std::ofstream(prefix.path() / "user.reg") << "WINE REGISTRY Version 2\n";
   EXPECT_THROW(sample::MakeSampleData(SmallSample(prefix.path())), std::runtime_error);
   EXPECT_EQ(FileBytes(prefix.path() / "user.reg"), "WINE REGISTRY Version 2\n");
 
-  TempFolder sampleFolder;
+  ScratchFolder sampleFolder;
   sample::SampleOptions options = SmallSample(sampleFolder.path());
   options.practices = 5;
   sample::MakeSampleData(options);
   options.practices = 2;
   const auto practices = sample::MakeSampleData(options);
-  const Store list(StoreOf(sample::RootDataFolder(sampleFolder.path())));
+  const StoreReader list(StoreOf(sample::RootDataFolder(sampleFolder.path())));
   EXPECT_EQ(list.Number("SELECT count(*) FROM MWDBLIST"), 2);
   EXPECT_FALSE(fs::exists(sample::RootDataFolder(sampleFolder.path()) / "LAKEPED"));
 }
@@ -312,7 +264,7 @@ class PrefixInEnvironment {
 };
 
 TEST(SampleData, DictionaryPracticeLetsInItsOneUserWithThePasswordFromStandardInputOnly) {
-  TempFolder work;
+  ScratchFolder work;
   const fs::path prefix = work.path() / "prefix";
   const std::string password = "Open sesame 7";
   const MakerRun run = RunSampleMaker(
@@ -326,7 +278,7 @@ TEST(SampleData, DictionaryPracticeLetsInItsOneUserWithThePasswordFromStandardIn
   const fs::path dictionary = HostFolderOf(prefix, "C:\\MediData\\DICTPRAC\\") / "DICTPRAC.ADD";
   ASSERT_TRUE(fs::exists(dictionary));
   EXPECT_EQ(FileBytes(dictionary).find(password), std::string::npos) << "stored in plain text";
-  const auto list = Store(StoreOf(HostFolderOf(prefix, sample::kRootDataPath)))
+  const auto list = StoreReader(StoreOf(HostFolderOf(prefix, sample::kRootDataPath)))
                         .Rows("SELECT \"Data Path\" FROM MWDBLIST ORDER BY rowid");
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(TrimmedEnd(list[1][0]), dataPath);
@@ -351,7 +303,7 @@ TEST(SampleData, DictionaryPracticeLetsInItsOneUserWithThePasswordFromStandardIn
 }
 
 TEST(SampleData, DictionaryPracticeWithoutAPasswordOnStandardInputIsRefusedBeforeAnythingIsMade) {
-  TempFolder work;
+  ScratchFolder work;
   const fs::path prefix = work.path() / "prefix";
   for (const std::string input : {"", "\n"}) {
     const MakerRun run = RunSampleMaker(

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "Store.h"
 #include "platform/vcl/Forms.h"
 #include "tools/sample/SampleData.h"
@@ -40,7 +41,7 @@ class SamplePrefix {
   std::filesystem::path RootStore() const;
 
  private:
-  TempFolder folder_;
+  ScratchFolder folder_;
   std::optional<std::string> oldPrefix_;
   std::vector<sample::SamplePractice> practices_;
 };

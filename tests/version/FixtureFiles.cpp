@@ -1,12 +1,11 @@
 #include "FixtureFiles.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
 
-namespace fixtures {
+namespace corvelle_test {
 
 std::string Dll(const std::string& name, const std::string& machine) {
   return std::string(FIXTURE_DIR) + "/" + name + "-" + machine + ".dll";
@@ -18,21 +17,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-ScratchFile::ScratchFile() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "corvelle-version-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
-  file_ = folder_ / "file.bin";
-}
-
-ScratchFile::~ScratchFile() {
-  std::filesystem::remove_all(folder_);
-}
-
 void ScratchFile::Write(const std::vector<std::uint8_t>& bytes) const {
-  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  WriteFile(file_, std::string(bytes.begin(), bytes.end()));
 }
 
 std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_view text) {
@@ -47,4 +33,4 @@ std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_vie
   return found == bytes.end() ? std::string::npos : static_cast<std::size_t>(found - bytes.begin());
 }
 
-}  // namespace fixtures
+}  // namespace corvelle_test

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace fixtures {
+#include "ScratchFolder.h"
+
+namespace corvelle_test {
 
 // FIXTURE_DIR/<name>-<machine>.dll
 std::string Dll(const std::string& name, const std::string& machine);
@@ -15,19 +17,15 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 // A file in a fresh folder that is removed with the object.
 class ScratchFile {
  public:
-  ScratchFile();
-  ~ScratchFile();
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
   void Write(const std::vector<std::uint8_t>& bytes) const;
   std::string Path() const { return file_.string(); }
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path file_;
+  ScratchFolder folder_;
+  std::filesystem::path file_ = folder_.path() / "file.bin";
 };
 
 // The offset of the last occurrence of `text` as UTF-16LE, or npos.
 std::size_t FindUtf16(const std::vector<std::uint8_t>& bytes, std::u16string_view text);
 
-}  // namespace fixtures
+}  // namespace corvelle_test

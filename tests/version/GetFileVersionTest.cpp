@@ -6,6 +6,8 @@
 #include "FixtureFiles.h"
 #include "common/Quorvant.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 struct Case {
@@ -17,7 +19,7 @@ class GetFileVersionOnDll : public testing::TestWithParam<std::tuple<Case, const
 
 TEST_P(GetFileVersionOnDll, ReadsOnlyTheLatin1EnglishTable) {
   const auto& [c, machine] = GetParam();
-  EXPECT_EQ(GetFileVersion(fixtures::Dll(c.fixture, machine)), c.expected);
+  EXPECT_EQ(GetFileVersion(Dll(c.fixture, machine)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,11 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GetFileVersion, StopsAtANulInsideTheValue) {
   for (const char* machine : {"x86_64", "i686"}) {
-    auto bytes = fixtures::ReadBytes(fixtures::Dll("nul_inside", machine));
-    const std::size_t at = fixtures::FindUtf16(bytes, u"9.8#7");
+    auto bytes = ReadBytes(Dll("nul_inside", machine));
+    const std::size_t at = FindUtf16(bytes, u"9.8#7");
     ASSERT_NE(at, std::string::npos);
     bytes[at + 6] = 0;
-    fixtures::ScratchFile file;
+    ScratchFile file;
     file.Write(bytes);
     EXPECT_EQ(GetFileVersion(file.Path()), "9.8") << machine;
   }
@@ -55,8 +57,8 @@ TEST(GetFileVersion, OwnExecutable) {
 // the running program's version when its file was replaced while it ran, and
 // the path keeps its name without the kernel's " (deleted)".
 TEST(GetFileVersion, OwnExecutableAfterItsFileWasReplaced) {
-  fixtures::ScratchFile copy;
-  copy.Write(fixtures::ReadBytes(SELF_REPLACING_PROGRAM));
+  ScratchFile copy;
+  copy.Write(ReadBytes(SELF_REPLACING_PROGRAM));
   std::filesystem::permissions(copy.Path(), std::filesystem::perms::owner_all);
   const std::string path = std::filesystem::canonical(copy.Path()).string();
   FILE* program = popen(("'" + path + "'").c_str(), "r");
@@ -75,10 +77,10 @@ TEST(GetFileVersion, MissingFilesYieldEmptyText) {
 }
 
 TEST(GetFileVersion, ReadsTheFileAgainOnEveryCall) {
-  fixtures::ScratchFile file;
-  file.Write(fixtures::ReadBytes(fixtures::Dll("one_table", "x86_64")));
+  ScratchFile file;
+  file.Write(ReadBytes(Dll("one_table", "x86_64")));
   EXPECT_EQ(GetFileVersion(file.Path()), "1.2.3.4");
-  file.Write(fixtures::ReadBytes(fixtures::Dll("several", "i686")));
+  file.Write(ReadBytes(Dll("several", "i686")));
   EXPECT_EQ(GetFileVersion(file.Path()), "3.1.4.1");
 }
 

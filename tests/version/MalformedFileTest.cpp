@@ -12,6 +12,8 @@
 #include "common/Quorvant.h"
 #include "platform/win/VersionInfo.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -71,7 +73,7 @@ std::size_t DataEntry(const Bytes& b) {
 
 // The version block's nodes, found by their keys.
 std::size_t Node(const Bytes& b, std::u16string_view key) {
-  return fixtures::FindUtf16(b, key) - 6;
+  return FindUtf16(b, key) - 6;
 }
 
 struct Corruption {
@@ -193,13 +195,12 @@ TEST_P(CorruptFile, YieldsEmptyTextOrTheIntactVersion) {
   const Corruption& c = GetParam();
   for (const std::string& source :
        c.elf ? std::vector<std::string>{CORVELLE_EXE}
-             : std::vector<std::string>{fixtures::Dll("one_table", "x86_64"),
-                                        fixtures::Dll("one_table", "i686")}) {
+             : std::vector<std::string>{Dll("one_table", "x86_64"), Dll("one_table", "i686")}) {
     const std::string intact = GetFileVersion(source);
     ASSERT_NE(intact, "") << source;
-    Bytes bytes = fixtures::ReadBytes(source);
+    Bytes bytes = ReadBytes(source);
     c.apply(bytes);
-    fixtures::ScratchFile file;
+    ScratchFile file;
     file.Write(bytes);
     EXPECT_EQ(GetFileVersion(file.Path()), c.readable ? intact : "") << source;
   }

@@ -7,6 +7,8 @@
 #include "FixtureFiles.h"
 #include "platform/win/VersionInfo.h"
 
+using namespace corvelle_test;
+
 namespace {
 
 std::vector<char> VersionData(const std::string& file) {
@@ -27,7 +29,7 @@ std::string Query(std::vector<char>& data, const char* path) {
 }
 
 TEST(VerQueryValueA, MatchesKeysWholeWithoutRegardToCase) {
-  auto data = VersionData(fixtures::Dll("one_table", "x86_64"));
+  auto data = VersionData(Dll("one_table", "x86_64"));
   EXPECT_EQ(Query(data, "StringFileInfo\\040904E4\\FileVersion"), "1.2.3.4");
   EXPECT_EQ(Query(data, "\\stringfileinfo\\\\040904e4\\FILEVERSION\\"), "1.2.3.4");
   EXPECT_EQ(Query(data, "StringFileInfo\\040904E4\\FileVers"), "<none>");
@@ -36,7 +38,7 @@ TEST(VerQueryValueA, MatchesKeysWholeWithoutRegardToCase) {
 }
 
 TEST(VerQueryValueA, GivesStringsAsUtf8AndKeepsEarlierResults) {
-  auto data = VersionData(fixtures::Dll("one_table", "i686"));
+  auto data = VersionData(Dll("one_table", "i686"));
   void* company = nullptr;
   UINT length = 0;
   ASSERT_TRUE(
@@ -50,7 +52,7 @@ TEST(VerQueryValueA, GivesStringsAsUtf8AndKeepsEarlierResults) {
 }
 
 TEST(VerQueryValueA, GivesBinaryValuesAsStored) {
-  auto data = VersionData(fixtures::Dll("one_table", "x86_64"));
+  auto data = VersionData(Dll("one_table", "x86_64"));
   void* value = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(data.data(), "\\", &value, &length));
@@ -78,19 +80,18 @@ TEST(VerQueryValueA, FindsNothingInZeroBytes) {
 }
 
 TEST(GetFileVersionInfoA, LeavesATooSmallBufferAlone) {
-  const std::string file = fixtures::Dll("one_table", "x86_64");
+  const std::string file = Dll("one_table", "x86_64");
   const DWORD size = GetFileVersionInfoSizeA(file.c_str(), nullptr);
   ASSERT_GT(size, 0u);
   std::vector<char> data(size, 'x');
   EXPECT_FALSE(GetFileVersionInfoA(file.c_str(), 0, size - 1, data.data()));
   EXPECT_EQ(data, std::vector<char>(size, 'x'));
-  EXPECT_FALSE(
-      GetFileVersionInfoA(fixtures::Dll("no_version", "x86_64").c_str(), 0, size, data.data()));
+  EXPECT_FALSE(GetFileVersionInfoA(Dll("no_version", "x86_64").c_str(), 0, size, data.data()));
   EXPECT_EQ(data, std::vector<char>(size, 'x'));
 }
 
 TEST(GetFileVersionInfoSizeA, IsZeroWithoutVersionResource) {
-  EXPECT_EQ(GetFileVersionInfoSizeA(fixtures::Dll("no_version", "i686").c_str(), nullptr), 0u);
+  EXPECT_EQ(GetFileVersionInfoSizeA(Dll("no_version", "i686").c_str(), nullptr), 0u);
   EXPECT_EQ(GetFileVersionInfoSizeA("", nullptr), 0u);
   EXPECT_EQ(GetFileVersionInfoSizeA(nullptr, nullptr), 0u);
   EXPECT_EQ(GetFileVersionInfoSizeA("/dev/zero", nullptr), 0u);

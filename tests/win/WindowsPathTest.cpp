@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ScratchFolder.h"
 #include "platform/win/WindowsPath.h"
+
+using namespace corvelle_test;
 
 namespace {
 
@@ -21,9 +24,6 @@ struct Case {
 class WindowsPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "corvelle-prefix-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    top = fs::canonical(pattern);
     prefix = top / "prefix";
     for (const fs::path& folder : {prefix / "evil", top / "outside"}) {
       fs::create_directories(folder);
@@ -35,11 +35,9 @@ class WindowsPathTest : public ::testing::Test {
     fs::create_directory_symlink("../drive_c", prefix / "dosdevices/c:");
     setenv("WINEPREFIX", prefix.c_str(), 1);
   }
-  void TearDown() override {
-    unsetenv("WINEPREFIX");
-    fs::remove_all(top);
-  }
-  fs::path top;
+  void TearDown() override { unsetenv("WINEPREFIX"); }
+  ScratchFolder scratch;
+  const fs::path& top = scratch.path();
   fs::path prefix;
 };
 

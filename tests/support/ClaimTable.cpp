@@ -1,53 +1,11 @@
-#include "StoreCheck.h"
+#include "ClaimTable.h"
 
-#include <sqlite3.h>
-
-#include <fstream>
-#include <stdexcept>
 #include <vector>
 
-namespace repair_test {
+#include "Store.h"
+
+namespace corvelle_test {
 namespace {
-
-class Db {
- public:
-  explicit Db(const std::filesystem::path& file) {
-    // Read-write, so that SQLite rolls back a journal that a killed writer
-    // left, as every program opening the store would.
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-      std::string reason = sqlite3_errmsg(db_);
-      sqlite3_close(db_);
-      throw std::runtime_error("cannot open " + file.string() + ": " + reason);
-    }
-  }
-  ~Db() { sqlite3_close(db_); }
-  Db(const Db&) = delete;
-  Db& operator=(const Db&) = delete;
-
-  // Every row of `sql`, each value as text ("NULL" for a null).
-  std::vector<std::vector<std::string>> Rows(const std::string& sql) const {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(db_));
-    std::vector<std::vector<std::string>> rows;
-    int result;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-      std::vector<std::string>& row = rows.emplace_back();
-      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-        row.push_back(text != nullptr ? text : "NULL");
-      }
-    }
-    sqlite3_finalize(statement);
-    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    return rows;
-  }
-
-  std::int64_t Number(const std::string& sql) const { return std::stoll(Rows(sql).at(0).at(0)); }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 std::string Quoted(const std::string& text, char quote) {
   std::string out(1, quote);
@@ -94,10 +52,18 @@ std::string FillSums(const RepairedColumn& column, bool typesToo) {
 
 }  // namespace
 
+std::string InitialColumn(int payer) {
+  return Quoted(kRepairedColumns.at(payer).initial, '"');
+}
+
+std::string BillingColumn(int payer) {
+  return Quoted(kRepairedColumns.at(payer).billing, '"');
+}
+
 std::string IntegrityCheck(const std::filesystem::path& store) {
   try {
     std::string findings;
-    for (const auto& row : Db(store).Rows("PRAGMA integrity_check")) {
+    for (const auto& row : StoreReader(store, true).Rows("PRAGMA integrity_check")) {
       findings += (findings.empty() ? "" : "\n") + row.at(0);
     }
     return findings;
@@ -108,12 +74,13 @@ std::string IntegrityCheck(const std::filesystem::path& store) {
 
 StoreComparison CompareClaims(const std::filesystem::path& store,
                               const std::filesystem::path& before, bool typesToo) {
-  Db db(store);
+  StoreReader db(store, true);
   db.Rows("ATTACH DATABASE " + Quoted(before.string(), '\'') + " AS before");
   StoreComparison comparison;
-  comparison.rowsBefore = db.Number("SELECT count(*) FROM before.MWCLA");
-  comparison.rowsAfter = db.Number("SELECT count(*) FROM main.MWCLA");
-  comparison.rowsMatched = db.Number("SELECT count(*)" + std::string(kJoined));
+  auto count = [&](const std::string& sql) { return static_cast<std::int64_t>(db.Number(sql)); };
+  comparison.rowsBefore = count("SELECT count(*) FROM before.MWCLA");
+  comparison.rowsAfter = count("SELECT count(*) FROM main.MWCLA");
+  comparison.rowsMatched = count("SELECT count(*)" + std::string(kJoined));
   std::string anyChanged;
   for (const auto& info : db.Rows("SELECT name FROM pragma_table_info('MWCLA', 'before')")) {
     const std::string& name = info.at(0);
@@ -134,16 +101,7 @@ StoreComparison CompareClaims(const std::filesystem::path& store,
 }
 
 std::int64_t PageCount(const std::filesystem::path& store) {
-  return Db(store).Number("PRAGMA page_count");
+  return static_cast<std::int64_t>(StoreReader(store, true).Number("PRAGMA page_count"));
 }
 
-std::string FileBytes(const std::filesystem::path& file) {
-  // In one read: the stores are large, and a byte-wise read is slow in the
-  // sanitizer build.
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(std::filesystem::file_size(file), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-}  // namespace repair_test
+}  // namespace corvelle_test

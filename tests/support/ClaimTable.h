@@ -1,5 +1,5 @@
-// Checks of a practice's store after a repair, against a copy of the store
-// taken before it.
+// The claim table MWCLA of a practice's store: arranged for a repair, and
+// checked after it against a copy of the store taken before.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-namespace repair_test {
+namespace corvelle_test {
 
 // The columns the repair fills, each with the billing date it takes.
 struct RepairedColumn {
@@ -19,6 +19,26 @@ inline constexpr std::array<RepairedColumn, 3> kRepairedColumns = {{
     {"Initial Billing Date 2", "Secondary Billing Date"},
     {"Initial Billing Date 3", "Tertiary Billing Date"},
 }};
+// kRepairedColumns[payer]'s names, quoted for SQL.
+std::string InitialColumn(int payer);
+std::string BillingColumn(int payer);
+
+// Leaves exactly eligible[payer] claims per payer with an empty initial
+// billing date and a billing date set; every other initial date is filled.
+void ArrangeEligible(const std::filesystem::path& store, std::array<int, 3> eligible);
+// As ArrangeEligible, then drops "Initial Billing Date 2", so that the
+// second statement fails; RestoreSecondInitialColumn adds it back, empty.
+void ArrangeSecondStatementFailing(const std::filesystem::path& store, std::array<int, 3> eligible);
+void RestoreSecondInitialColumn(const std::filesystem::path& store);
+// Claims whose initial billing date of that payer the repair would fill.
+int Eligible(const std::filesystem::path& store, int payer);
+// Writes into `copy`'s MWCLA what the repair should make of it: every empty
+// initial billing date filled from its billing date, nothing else changed.
+void ApplyExpectedRepair(const std::filesystem::path& copy);
+
+// Rows of MWCLA in `store` that are not in `before`'s MWCLA, and the other
+// way round: 0 when both tables are equal.
+int RowsDiffering(const std::filesystem::path& store, const std::filesystem::path& before);
 
 // One repaired column, row by row against the copy.
 struct ColumnFill {
@@ -51,6 +71,4 @@ StoreComparison CompareClaims(const std::filesystem::path& store,
 // The pages the store holds now.
 std::int64_t PageCount(const std::filesystem::path& store);
 
-std::string FileBytes(const std::filesystem::path& file);
-
-}  // namespace repair_test
+}  // namespace corvelle_test

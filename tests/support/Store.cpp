@@ -1,22 +1,46 @@
 #include "Store.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/engine/Dictionary.h"
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvelle-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = std::filesystem::canonical(pattern);
+namespace corvelle_test {
+
+StoreReader::StoreReader(const std::filesystem::path& file, bool writable) {
+  const int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    std::string reason = sqlite3_errmsg(db_);
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot open " + file.string() + ": " + reason);
+  }
 }
 
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
+StoreReader::~StoreReader() {
+  sqlite3_close(db_);
+}
+
+std::vector<std::vector<std::string>> StoreReader::Rows(const std::string& sql) const {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    throw std::runtime_error(sqlite3_errmsg(db_));
+  std::vector<std::vector<std::string>> rows;
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+      row.push_back(text != nullptr ? text : "NULL");
+    }
+  }
+  sqlite3_finalize(statement);
+  if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+  return rows;
+}
+
+double StoreReader::Number(const std::string& sql) const {
+  return std::stod(Rows(sql).at(0).at(0));
 }
 
 void RunSql(const std::filesystem::path& file, const std::string& sql) {
@@ -31,18 +55,8 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
 }
 
 std::string QueryText(const std::filesystem::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
-  std::string text = "no row";
-  if (sqlite3_step(statement) == SQLITE_ROW) {
-    const unsigned char* value = sqlite3_column_text(statement, 0);
-    text = value != nullptr ? reinterpret_cast<const char*>(value) : "NULL";
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return text;
+  const auto rows = StoreReader(file).Rows(sql);
+  return rows.empty() ? "no row" : rows.front().at(0);
 }
 
 int OpenHandles(const std::filesystem::path& file) {
@@ -71,3 +85,5 @@ void MakeDictionary(const std::filesystem::path& file) {
   RunSql(file,
          "INSERT INTO DictionaryUsers VALUES ('AdsSys', '" + engine::HashPassword("s3cret") + "')");
 }
+
+}  // namespace corvelle_test

@@ -6,7 +6,7 @@
 
 class TForm1;
 
-namespace repair_test {
+namespace corvelle_test {
 
 struct FixOutcome {
   std::string error;       // the failure's message; empty when the Fix completed
@@ -20,4 +20,4 @@ TForm1& MainWindowFor(const std::string& dataPath);
 // Clicks Fix and answers the boxes it shows.
 FixOutcome PressFix(TForm1& window);
 
-}  // namespace repair_test
+}  // namespace corvelle_test

@@ -3,7 +3,7 @@
 #include "GuiTest.h"
 #include "forms/Unit1.h"
 
-namespace repair_test {
+namespace corvelle_test {
 
 TForm1& MainWindowFor(const std::string& dataPath) {
   Application->CreateForm(Form1);
@@ -26,4 +26,4 @@ FixOutcome PressFix(TForm1& window) {
   return outcome;
 }
 
-}  // namespace repair_test
+}  // namespace corvelle_test

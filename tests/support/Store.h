@@ -1,18 +1,32 @@
-// Small table stores for the tests, made with SQLite directly.
+// Table stores for the tests, made and read with SQLite directly, beside the
+// engine rather than through it.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
+struct sqlite3;
+
+namespace corvelle_test {
+
+// A store opened for reading (or, with `writable`, also for writing: then
+// SQLite rolls back a journal that a killed writer left, as every program
+// opening the store would). Each failure throws with SQLite's message.
+class StoreReader {
  public:
-  TempFolder();
-  ~TempFolder();
-  const std::filesystem::path& path() const { return path_; }
+  explicit StoreReader(const std::filesystem::path& file, bool writable = false);
+  ~StoreReader();
+  StoreReader(const StoreReader&) = delete;
+  StoreReader& operator=(const StoreReader&) = delete;
+
+  // Every row of `sql`, each value as text ("NULL" for a null).
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) const;
+  // The first value of `sql`'s first row as a number.
+  double Number(const std::string& sql) const;
 
  private:
-  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
 };
 
 // Runs `sql` (several statements may follow each other) on `file`, creating
@@ -55,3 +69,5 @@ int OpenHandlesOfReplaced(const std::filesystem::path& file);
 // Puts a copy of `from` in `to`'s place as a restore does: copied beside it
 // first, then renamed over it.
 void ReplaceByRename(const std::filesystem::path& to, const std::filesystem::path& from);
+
+}  // namespace corvelle_test
