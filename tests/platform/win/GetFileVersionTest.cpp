@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "FixtureFiles.h"
+#include "VersionFixtures.h"
 #include "common/Quorvant.h"
 
 using namespace corvelle_test;

@@ -1,4 +1,4 @@
-#include "FixtureFiles.h"
+#include "VersionFixtures.h"
 
 #include <gtest/gtest.h>
 

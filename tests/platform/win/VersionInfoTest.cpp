@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FixtureFiles.h"
+#include "VersionFixtures.h"
 #include "platform/win/VersionInfo.h"
 
 using namespace corvelle_test;

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <functional>
 
-#include "FixtureFiles.h"
+#include "VersionFixtures.h"
 #include "common/Quorvant.h"
 #include "platform/win/VersionInfo.h"
 
