@@ -111,9 +111,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   if (mkdtemp(prefix) == nullptr) std::abort();
   setenv("WINEPREFIX", prefix, 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::vector<std::filesystem::path> writable = corvelle_fuzz::FuzzerOutputFolders(*argc, *argv);
+  std::vector<std::filesystem::path> writable = corvelle_test::FuzzerOutputFolders(*argc, *argv);
   writable.emplace_back(prefix);
-  if (!corvelle_fuzz::ConfineWrites(writable)) {
+  if (!corvelle_test::ConfineWrites(writable)) {
 #ifdef CORVELLE_REPLAY
     std::fprintf(stderr, "note: no Landlock; the saved inputs run with writes unconfined\n");
 #else

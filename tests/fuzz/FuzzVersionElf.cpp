@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               "ELF",
                               4) != 0)
     return -1;
-  fuzz::QueryVersionOfFile(data, size);
+  corvelle_test::QueryVersionOfFile(data, size);
   return 0;
 }

@@ -10,7 +10,7 @@
 
 #include "platform/win/VersionInfo.h"
 
-namespace fuzz {
+namespace corvelle_test {
 namespace {
 
 // An anonymous in-memory file, reused for every input: the version functions
@@ -71,4 +71,4 @@ void QueryVersionOfFile(const std::uint8_t* data, std::size_t size) {
   Query(versionData, table);
 }
 
-}  // namespace fuzz
+}  // namespace corvelle_test

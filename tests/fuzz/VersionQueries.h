@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace fuzz {
+namespace corvelle_test {
 
 // Reads the version data of a file holding these bytes and looks up the
 // values callers ask for. Aborts when a lookup hands out memory outside the
@@ -13,4 +13,4 @@ namespace fuzz {
 // (no version data, lookups that fail) is the expected end of bad input.
 void QueryVersionOfFile(const std::uint8_t* data, std::size_t size);
 
-}  // namespace fuzz
+}  // namespace corvelle_test

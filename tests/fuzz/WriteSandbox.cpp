@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace corvelle_fuzz {
+namespace corvelle_test {
 namespace {
 
 std::uint64_t WriteRights(long abi) {
@@ -67,4 +67,4 @@ std::vector<std::filesystem::path> FuzzerOutputFolders(int argc, char** argv) {
   return folders;
 }
 
-}  // namespace corvelle_fuzz
+}  // namespace corvelle_test

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace corvelle_fuzz {
+namespace corvelle_test {
 
 // From now on this process (and what it starts) may create, change or
 // remove files only beneath `writable`; reading stays open. False when the
@@ -16,4 +16,4 @@ bool ConfineWrites(const std::vector<std::filesystem::path>& writable);
 // and the folder of -artifact_prefix.
 std::vector<std::filesystem::path> FuzzerOutputFolders(int argc, char** argv);
 
-}  // namespace corvelle_fuzz
+}  // namespace corvelle_test

@@ -1,5 +1,7 @@
 #include "GridForm.h"
 
+namespace corvelle_test {
+
 TGridForm::TGridForm(TComponent* AOwner) : TForm(AOwner) {
   Publish("Panel1", Panel1);
   Publish("DBGrid1", DBGrid1);
@@ -14,3 +16,5 @@ TGridForm::TGridForm(TComponent* AOwner) : TForm(AOwner) {
 void TGridForm::DBGrid1DblClick(TObject*) {
   doubleClicks.push_back(MWDBLIST->RecNo());
 }
+
+}  // namespace corvelle_test

@@ -11,6 +11,8 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
+namespace corvelle_test {
+
 class TGridForm : public TForm {
  public:
   explicit TGridForm(TComponent* AOwner);
@@ -28,3 +30,5 @@ class TGridForm : public TForm {
   // The current record of MWDBLIST each time OnDblClick ran.
   std::vector<int> doubleClicks;
 };
+
+}  // namespace corvelle_test

@@ -1,5 +1,7 @@
 #include "TestForms.h"
 
+namespace corvelle_test {
+
 TTestMain* TestMain = nullptr;
 TTestDialog* TestDialog = nullptr;
 
@@ -60,3 +62,5 @@ TTestBroken::TTestBroken(TComponent* AOwner) : TForm(AOwner) {
   Publish("Label1", Label1);
   ReadDescription("Broken.dfm");
 }
+
+}  // namespace corvelle_test

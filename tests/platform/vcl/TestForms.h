@@ -8,6 +8,8 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
+namespace corvelle_test {
+
 class TTestMain : public TForm {
  public:
   explicit TTestMain(TComponent* AOwner);
@@ -56,3 +58,5 @@ class TTestBroken : public TForm {
 
 extern TTestMain* TestMain;
 extern TTestDialog* TestDialog;
+
+}  // namespace corvelle_test
