@@ -5,11 +5,7 @@
 # Usage: no-display.sh CORVELLE
 set -euo pipefail
 corvelle=$1
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/script.sh"
 
 # A display number that no X server here holds: no socket, no lock file, no
 # abstract socket.

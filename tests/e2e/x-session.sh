@@ -3,24 +3,15 @@
 # started and awaited, and everything ended and removed when the script exits.
 # Expects $corvelle to name the program.
 
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script.sh"
+
 xvfb_pid=
 wm_pid=
 corvelle_pid=
-main_shell=$BASHPID
-cleanup() {
-  # Subshells may inherit the trap; only the script itself cleans up.
-  [ "$BASHPID" = "$main_shell" ] || return 0
+clean_up() {
   [ -n "$corvelle_pid" ] && kill "$corvelle_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
 }
 
 # Runs the command given until it succeeds, every 0.1 s for at most 20 s;

@@ -11,13 +11,7 @@ build=$2
 file_version=$3
 version=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/script.sh"
 
 root="$work/root"
 mkdir "$root"
