@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
-#include "platform/vcl/QtModal.h"
+#include "platform/vcl/qt/QtControl.h"
+#include "platform/vcl/qt/QtModal.h"
 
 namespace {
 

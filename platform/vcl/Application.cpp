@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 TApplication* Application = nullptr;
 

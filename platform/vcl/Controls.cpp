@@ -6,7 +6,7 @@
 
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 // Keeps the control's size in step with its widget (the window manager may
 // resize a form) and lays out the aligned children again.

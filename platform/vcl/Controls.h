@@ -95,7 +95,7 @@ struct TRect {
 };
 
 // The toolkit's widget behind a control; only the platform's implementation
-// files see inside it (platform/vcl/QtControl.h).
+// files see inside it (platform/vcl/qt/QtControl.h).
 struct TWidgetHandle;
 
 class TWinControl;

@@ -14,7 +14,7 @@
 
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 namespace {
 

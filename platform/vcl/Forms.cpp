@@ -1,16 +1,14 @@
 #include "platform/vcl/Forms.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "platform/vcl/DfmEnum.h"
-#include "platform/vcl/QtControl.h"
-#include "platform/vcl/QtModal.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/qt/QtControl.h"
+#include "platform/vcl/qt/QtModal.h"
 
 namespace {
 
@@ -167,14 +165,6 @@ void TForm::FirstRestore() {
   window_state_ = wsNormal;
   SetVisible(false);
   Show();
-}
-
-void CentreOnScreen(QWidget& window) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect area = screen->availableGeometry();
-  window.move(area.x() + (area.width() - window.width()) / 2,
-              area.y() + (area.height() - window.height()) / 2);
 }
 
 void TForm::PlaceOnScreen() {

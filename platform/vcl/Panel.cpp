@@ -2,7 +2,7 @@
 
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 namespace {
 

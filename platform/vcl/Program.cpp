@@ -10,7 +10,7 @@
 
 #include "platform/vcl/DisplayProbe.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 #include "platform/win/CommandLine.h"
 
 int ExitCode = 0;

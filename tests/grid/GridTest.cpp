@@ -11,7 +11,7 @@
 #include "GridForm.h"
 #include "GuiTest.h"
 #include "Store.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 using namespace corvelle_test;
 
