@@ -1,25 +1,12 @@
-#include <QObject>
-#include <QTimerEvent>
-
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/qt/ExtCtrlsWidgets.h"
 
 namespace {
 
 const TRegisterComponentClass<TTimer> registerTimer("TTimer");
 
 }  // namespace
-
-// One system timer at a time; a precise timer never fires before its
-// interval has passed.
-struct TTimer::Impl : QObject {
-  explicit Impl(TTimer* t) : timer(t) {}
-  void timerEvent(QTimerEvent* event) override {
-    if (event->timerId() == id) timer->Fire();
-  }
-  TTimer* timer;
-  int id = 0;
-};
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), impl_(std::make_unique<Impl>(this)) {}
 
