@@ -5,8 +5,8 @@
 #include "platform/ads/AdsErrors.h"
 #include "platform/ads/AdsLogin.h"
 #include "platform/ads/AdsQuery.h"
-#include "platform/ads/DesignTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/vcl/FormReader.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ bool TAdsConnection::ReadProperty(const AnsiString& name, const TDfmValue& value
   } else if (name == "Password") {
     password_ = value.AsString();
   } else {
-    return IsDesignTimeProperty(name) || TComponent::ReadProperty(name, value, reader);
+    return IsDesignTimeProperty(*this, name) || TComponent::ReadProperty(name, value, reader);
   }
   return true;
 }

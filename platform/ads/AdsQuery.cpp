@@ -4,8 +4,8 @@
 
 #include "platform/ads/AdsConnection.h"
 #include "platform/ads/AdsErrors.h"
-#include "platform/ads/DesignTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/vcl/FormReader.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ bool TAdsQuery::ReadProperty(const AnsiString& name, const TDfmValue& value,
   } else if (name == "Version") {
     value.AsString();  // informational: the component has its own version
   } else {
-    return IsDesignTimeProperty(name) || TDataSet::ReadProperty(name, value, reader);
+    return IsDesignTimeProperty(*this, name) || TDataSet::ReadProperty(name, value, reader);
   }
   return true;
 }

@@ -338,11 +338,7 @@ class Reader : public TPropertyReader {
     } catch (const Exception& e) {
       lexer_.Fail(name.line, "Error reading " + where_ + ": " + e.Message());
     }
-    // The design-time icon position of a non-visual component means nothing
-    // at run time.
-    bool designPosition = (name.text == "Left" || name.text == "Top") &&
-                          dynamic_cast<TControl*>(component) == nullptr;
-    if (!known && !designPosition) {
+    if (!known && !IsDesignTimeProperty(*component, name.text)) {
       lexer_.Fail(name.line,
                   "Error reading " + where_ + ": Property " + name.text + " does not exist");
     }
@@ -487,6 +483,11 @@ class Reader : public TPropertyReader {
 };
 
 }  // namespace
+
+bool IsDesignTimeProperty(const TComponent& component, const AnsiString& name) {
+  return dynamic_cast<const TControl*>(&component) == nullptr &&
+         (name == "Left" || name == "Top" || name == "DesignInfo");
+}
 
 TNotifyEvent TPublishedMembers::Handler(const AnsiString& name) const {
   auto found = handlers_.find(name);
