@@ -8,6 +8,18 @@
 #include "platform/vcl/qt/ControlsWidgets.h"
 #include "platform/vcl/qt/QtControl.h"
 
+TModalResult ReadModalResult(const TDfmValue& value) {
+  if (value.kind == TDfmValue::Kind::Integer) return static_cast<TModalResult>(value.integer);
+  return ReadEnum<TModalResult>(value, {{"mrNone", mrNone},
+                                        {"mrOk", mrOk},
+                                        {"mrCancel", mrCancel},
+                                        {"mrAbort", mrAbort},
+                                        {"mrRetry", mrRetry},
+                                        {"mrIgnore", mrIgnore},
+                                        {"mrYes", mrYes},
+                                        {"mrNo", mrNo}});
+}
+
 TControl::TControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> handle)
     : TComponent(AOwner), handle_(std::move(handle)) {
   font_.OnChange = [this] { FontWritten(); };

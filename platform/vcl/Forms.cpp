@@ -8,18 +8,6 @@
 #include "platform/vcl/qt/QtControl.h"
 #include "platform/vcl/qt/QtModal.h"
 
-TModalResult ReadModalResult(const TDfmValue& value) {
-  if (value.kind == TDfmValue::Kind::Integer) return static_cast<TModalResult>(value.integer);
-  return ReadEnum<TModalResult>(value, {{"mrNone", mrNone},
-                                        {"mrOk", mrOk},
-                                        {"mrCancel", mrCancel},
-                                        {"mrAbort", mrAbort},
-                                        {"mrRetry", mrRetry},
-                                        {"mrIgnore", mrIgnore},
-                                        {"mrYes", mrYes},
-                                        {"mrNo", mrNo}});
-}
-
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, MakeHandle(new Window(this))) {
   SetVisible(false);
   SetColor(clBtnFace);

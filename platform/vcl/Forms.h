@@ -8,19 +8,6 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/FormReader.h"
 
-using TModalResult = int;
-constexpr TModalResult mrNone = 0;
-constexpr TModalResult mrOk = 1;
-constexpr TModalResult mrCancel = 2;
-constexpr TModalResult mrAbort = 3;
-constexpr TModalResult mrRetry = 4;
-constexpr TModalResult mrIgnore = 5;
-constexpr TModalResult mrYes = 6;
-constexpr TModalResult mrNo = 7;
-
-// TModalResult is read from a description by these names.
-TModalResult ReadModalResult(const TDfmValue& value);
-
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition {
   poDesigned,
