@@ -10,23 +10,25 @@
 
 namespace {
 
-QPalette::ColorRole SystemColorRole(int index) {
-  switch (index) {
-    case 5:
+// The palette entry that stands for a system colour; the window text for
+// those without one of their own.
+QPalette::ColorRole SystemColorRole(TColor color) {
+  switch (color) {
+    case clWindow:
       return QPalette::Base;
-    case 13:
+    case clHighlight:
       return QPalette::Highlight;
-    case 14:
+    case clHighlightText:
       return QPalette::HighlightedText;
-    case 15:
+    case clBtnFace:
       return QPalette::Button;
-    case 16:
+    case clBtnShadow:
       return QPalette::Dark;
-    case 17:
+    case clGrayText:
       return QPalette::PlaceholderText;
-    case 18:
+    case clBtnText:
       return QPalette::ButtonText;
-    case 20:
+    case clBtnHighlight:
       return QPalette::Light;
     default:
       return QPalette::WindowText;
@@ -36,10 +38,11 @@ QPalette::ColorRole SystemColorRole(int index) {
 }  // namespace
 
 QColor ToQColor(TColor color) {
-  auto word = static_cast<std::uint32_t>(color);
-  if ((word & 0xFF000000u) == 0xFF000000u) {
-    return QApplication::palette().color(SystemColorRole(static_cast<int>(word & 0xFFu)));
+  if ((color & clSystemColor) == clSystemColor) {
+    // The index in the lowest byte names the colour.
+    return QApplication::palette().color(SystemColorRole(clSystemColor | (color & 0xFF)));
   }
+  auto word = static_cast<std::uint32_t>(color);
   return QColor(static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
                 static_cast<int>((word >> 16) & 0xFF));
 }
