@@ -26,24 +26,19 @@ void TTimer::SetInterval(unsigned interval) {
   UpdateTimer();
 }
 
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-  on_timer_ = std::move(handler);
-  UpdateTimer();
-}
-
 void TTimer::UpdateTimer() {
   if (impl_->id != 0) {
     impl_->killTimer(impl_->id);
     impl_->id = 0;
   }
-  if (!enabled_ || interval_ == 0 || !on_timer_) return;
+  if (!enabled_ || interval_ == 0 || !OnTimer) return;
   impl_->id = impl_->startTimer(static_cast<int>(interval_), Qt::PreciseTimer);
   if (impl_->id == 0) throw EOutOfResources("Not enough timers available");
 }
 
 void TTimer::Fire() {
   Application->Dispatch([this] {
-    if (on_timer_) on_timer_(this);
+    if (OnTimer) OnTimer(this);
   });
 }
 
@@ -53,9 +48,16 @@ bool TTimer::ReadProperty(const AnsiString& name, const TDfmValue& value, TPrope
   } else if (name == "Interval") {
     SetInterval(static_cast<unsigned>(value.AsInteger()));
   } else if (name == "OnTimer") {
-    SetOnTimer(reader.Method(value.AsIdentifier()));
+    OnTimer = reader.Method(value.AsIdentifier());
   } else {
     return TComponent::ReadProperty(name, value, reader);
   }
   return true;
+}
+
+void TTimer::Loaded() {
+  TComponent::Loaded();
+  // A stored handler of a timer that stays enabled starts it; one already
+  // running keeps counting.
+  if (impl_->id == 0) UpdateTimer();
 }
