@@ -62,7 +62,7 @@ TAdsQuery::~TAdsQuery() {
 
 void TAdsQuery::SetDatabaseName(const AnsiString& name) {
   Close();
-  databaseName_ = name;
+  database_name_ = name;
 }
 
 void TAdsQuery::SetSQL(std::vector<AnsiString> lines) {
@@ -77,10 +77,10 @@ AnsiString TAdsQuery::SQLText() const {
 }
 
 TAdsConnection& TAdsQuery::Connection() {
-  TComponent* found = Owner() != nullptr ? Owner()->FindComponent(databaseName_) : nullptr;
+  TComponent* found = Owner() != nullptr ? Owner()->FindComponent(database_name_) : nullptr;
   auto* connection = dynamic_cast<TAdsConnection*>(found);
   if (connection == nullptr) {
-    throw EDatabaseError(Name() + ": No connection named '" + databaseName_ + "' on its form");
+    throw EDatabaseError(Name() + ": No connection named '" + database_name_ + "' on its form");
   }
   if (connection_ != nullptr && connection_ != connection) connection_->Detach(*this);
   connection_ = connection;
@@ -97,11 +97,11 @@ std::unique_ptr<engine::Statement> TAdsQuery::Prepare() {
 }
 
 void TAdsQuery::ExecSQL() {
-  rowsAffected_ = -1;
+  rows_affected_ = -1;
   std::unique_ptr<engine::Statement> statement = Prepare();
   try {
     statement->Execute();
-    rowsAffected_ = Count32(statement->RowsAffected());
+    rows_affected_ = Count32(statement->RowsAffected());
   } catch (const engine::Error& error) {
     if (error.Code() != engine::kNoCount) throw EngineFailure(error, Name() + ": ");
   }
@@ -142,11 +142,11 @@ bool TAdsQuery::ReadProperty(const AnsiString& name, const TDfmValue& value,
   } else if (name == "SQL.Strings") {
     SetSQL(value.AsStringList());
   } else if (name == "ReadAllColumns") {
-    readAllColumns_ = value.AsBoolean();
+    read_all_columns_ = value.AsBoolean();
   } else if (name == "StoreActive") {
-    storeActive_ = value.AsBoolean();
+    store_active_ = value.AsBoolean();
   } else if (name == "RequestLive") {
-    requestLive_ = value.AsBoolean();
+    request_live_ = value.AsBoolean();
   } else if (name == "SourceTableType") {
     value.AsIdentifier();  // every table here is of the one type
   } else if (name == "ParamData") {
