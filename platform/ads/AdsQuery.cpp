@@ -32,6 +32,8 @@ TFieldType FieldTypeOf(const AnsiString& declared) {
   return ftUnknown;
 }
 
+// The engine's values become the data set's here and nowhere else; the bytes
+// are moved, not copied.
 TFieldValue FieldValueOf(engine::Value& value) {
   TFieldValue field;
   using Kind = engine::Value::Kind;

@@ -10,7 +10,10 @@
 
 enum TFieldType { ftUnknown, ftString, ftLargeint, ftFloat, ftDate, ftDateTime, ftBlob };
 
-// One stored value of a record.
+// One stored value of a record. The engine has a value of the same shape
+// (engine::Value); the data sets know no engine, nor the engine data sets, so
+// the database components turn the one into the other, in one place
+// (TAdsQuery's InternalOpen).
 struct TFieldValue {
   enum class Kind { Null, Integer, Float, Text, Blob };
   Kind kind = Kind::Null;
