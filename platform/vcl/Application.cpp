@@ -72,6 +72,12 @@ void TApplication::ShowException(const Exception& exception) {
   MessageBox(ExceptionBoxText(exception.Message()), title_, MB_OK | MB_ICONSTOP);
 }
 
+// The application object's rule: a full stop only after a byte that sorts
+// above "." (a letter, a digit, "?", ":"), so that a message that ends in
+// "!", ")", a quote mark or a blank stays as written. The start-up failure
+// box, the runtime's report of a failure that left the program block, has a
+// rule of its own (StartupFailureText); the two boxes come from different
+// layers and each keeps its own.
 AnsiString ExceptionBoxText(const AnsiString& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;
