@@ -23,7 +23,7 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Program.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 namespace {
 

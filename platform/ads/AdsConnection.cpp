@@ -5,8 +5,8 @@
 #include "platform/ads/AdsErrors.h"
 #include "platform/ads/AdsLogin.h"
 #include "platform/ads/AdsQuery.h"
-#include "platform/ads/DesignTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/vcl/FormReader.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ void TAdsConnection::SetConnectPath(const AnsiString& path) {
     throw AdsConnectionError(
         "The TAdsConnection.ConnectPath may not be changed when IsConnected is TRUE");
   }
-  connectPath_ = path;
+  connect_path_ = path;
 }
 
 bool TAdsConnection::IsDictionaryConn() const {
-  return engine::Connection::IsDictionaryPath(connectPath_);
+  return engine::Connection::IsDictionaryPath(connect_path_);
 }
 
 void TAdsConnection::SetIsConnected(bool value) {
@@ -58,9 +58,9 @@ void TAdsConnection::SetIsConnected(bool value) {
 
 unsigned TAdsConnection::ServerTypeMask() const {
   unsigned mask = 0;
-  if (serverTypes_.count(stADS_LOCAL) != 0) mask |= engine::kLocalServer;
-  if (serverTypes_.count(stADS_REMOTE) != 0) mask |= engine::kRemoteServer;
-  if (serverTypes_.count(stADS_AIS) != 0) mask |= engine::kInternetServer;
+  if (server_types_.count(stADS_LOCAL) != 0) mask |= engine::kLocalServer;
+  if (server_types_.count(stADS_REMOTE) != 0) mask |= engine::kRemoteServer;
+  if (server_types_.count(stADS_AIS) != 0) mask |= engine::kInternetServer;
   return mask;
 }
 
@@ -78,18 +78,18 @@ void TAdsConnection::Detach(TAdsQuery& query) {
 
 void TAdsConnection::Open() {
   if (IsConnected()) return;
-  if (connectPath_.empty()) {
+  if (connect_path_.empty()) {
     throw AdsConnectionError("Must specify connection string before getting a server connection.");
   }
   AnsiString user = username_;
   AnsiString password = password_;
-  if (loginPrompt_ && IsDictionaryConn() && AdsLoginPrompt()) {
+  if (login_prompt_ && IsDictionaryConn() && AdsLoginPrompt()) {
     if (!AdsLoginPrompt()(Name(), user, password)) {
       throw EDatabaseError("Cannot connect to database '" + Name() + "'");
     }
   }
   try {
-    engine_ = engine::Connection::Connect(connectPath_, ServerTypeMask(), user, password);
+    engine_ = engine::Connection::Connect(connect_path_, ServerTypeMask(), user, password);
   } catch (const engine::Error& error) {
     throw EngineFailure(error);
   }
@@ -111,32 +111,32 @@ bool TAdsConnection::ReadProperty(const AnsiString& name, const TDfmValue& value
   if (name == "ConnectPath") {
     SetConnectPath(value.AsString());
   } else if (name == "IsConnected") {
-    streamedConnected_ = value.AsBoolean();
+    streamed_connected_ = value.AsBoolean();
   } else if (name == "AdsServerTypes") {
     TAdsServerTypes types;
     for (const AnsiString& item : value.AsSet()) types.insert(ServerTypeNamed(item));
-    serverTypes_ = types;
+    server_types_ = types;
   } else if (name == "LoginPrompt") {
-    loginPrompt_ = value.AsBoolean();
+    login_prompt_ = value.AsBoolean();
   } else if (name == "MiddleTierConnection") {
-    middleTier_ = value.AsBoolean();
+    middle_tier_ = value.AsBoolean();
   } else if (name == "StoredProcedureConnection") {
-    storedProcedure_ = value.AsBoolean();
+    stored_procedure_ = value.AsBoolean();
   } else if (name == "ReadOnly") {
-    readOnly_ = value.AsBoolean();
+    read_only_ = value.AsBoolean();
   } else if (name == "AliasName") {
-    aliasName_ = value.AsString();
+    alias_name_ = value.AsString();
   } else if (name == "Username") {
     username_ = value.AsString();
   } else if (name == "Password") {
     password_ = value.AsString();
   } else {
-    return IsDesignTimeProperty(name) || TComponent::ReadProperty(name, value, reader);
+    return IsDesignTimeProperty(*this, name) || TComponent::ReadProperty(name, value, reader);
   }
   return true;
 }
 
 void TAdsConnection::Loaded() {
   TComponent::Loaded();
-  if (streamedConnected_) Connect();
+  if (streamed_connected_) Connect();
 }

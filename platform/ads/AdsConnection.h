@@ -23,7 +23,7 @@ class TAdsConnection : public TComponent {
   ~TAdsConnection() override;
   AnsiString ClassName() const override { return "TAdsConnection"; }
 
-  const AnsiString& ConnectPath() const { return connectPath_; }
+  const AnsiString& ConnectPath() const { return connect_path_; }
   // AdsConnectionError "The TAdsConnection.ConnectPath may not be changed
   // when IsConnected is TRUE" while connected.
   void SetConnectPath(const AnsiString& path);
@@ -37,21 +37,21 @@ class TAdsConnection : public TComponent {
   void Connect() { SetIsConnected(true); }
   void Disconnect() { SetIsConnected(false); }
 
-  const TAdsServerTypes& AdsServerTypes() const { return serverTypes_; }
-  void SetAdsServerTypes(TAdsServerTypes types) { serverTypes_ = std::move(types); }
+  const TAdsServerTypes& AdsServerTypes() const { return server_types_; }
+  void SetAdsServerTypes(TAdsServerTypes types) { server_types_ = std::move(types); }
   // The mask the engine gets: local 1, remote 2, internet 4.
   unsigned ServerTypeMask() const;
 
-  bool LoginPrompt() const { return loginPrompt_; }
-  void SetLoginPrompt(bool value) { loginPrompt_ = value; }
+  bool LoginPrompt() const { return login_prompt_; }
+  void SetLoginPrompt(bool value) { login_prompt_ = value; }
   const AnsiString& Username() const { return username_; }
   void SetUsername(const AnsiString& value) { username_ = value; }
   const AnsiString& Password() const { return password_; }
   void SetPassword(const AnsiString& value) { password_ = value; }
-  const AnsiString& AliasName() const { return aliasName_; }
-  bool MiddleTierConnection() const { return middleTier_; }
-  bool StoredProcedureConnection() const { return storedProcedure_; }
-  bool ReadOnly() const { return readOnly_; }
+  const AnsiString& AliasName() const { return alias_name_; }
+  bool MiddleTierConnection() const { return middle_tier_; }
+  bool StoredProcedureConnection() const { return stored_procedure_; }
+  bool ReadOnly() const { return read_only_; }
 
   // The engine's connection, connecting first when not connected; `query`
   // is closed again when the connection disconnects.
@@ -67,16 +67,16 @@ class TAdsConnection : public TComponent {
   void Open();
   void CloseDataSets();
 
-  AnsiString connectPath_;
-  AnsiString aliasName_;
+  AnsiString connect_path_;
+  AnsiString alias_name_;
   AnsiString username_;
   AnsiString password_;
-  TAdsServerTypes serverTypes_;
-  bool loginPrompt_ = false;
-  bool middleTier_ = false;
-  bool storedProcedure_ = false;
-  bool readOnly_ = false;
-  bool streamedConnected_ = false;
+  TAdsServerTypes server_types_;
+  bool login_prompt_ = false;
+  bool middle_tier_ = false;
+  bool stored_procedure_ = false;
+  bool read_only_ = false;
+  bool streamed_connected_ = false;
   std::unique_ptr<engine::Connection> engine_;
   std::vector<TAdsQuery*> queries_;
 };

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "platform/ads/AdsLoginDialog.h"
+#include "platform/vcl/DBLogDlg.h"
 
 namespace {
 
 TAdsLoginPrompt& Installed() {
-  static TAdsLoginPrompt prompt = AdsLoginDialog;
+  static TAdsLoginPrompt prompt = LoginDialog;
   return prompt;
 }
 

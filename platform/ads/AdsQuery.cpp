@@ -4,8 +4,8 @@
 
 #include "platform/ads/AdsConnection.h"
 #include "platform/ads/AdsErrors.h"
-#include "platform/ads/DesignTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/vcl/FormReader.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ TFieldType FieldTypeOf(const AnsiString& declared) {
   return ftUnknown;
 }
 
+// The engine's values become the data set's here and nowhere else; the bytes
+// are moved, not copied.
 TFieldValue FieldValueOf(engine::Value& value) {
   TFieldValue field;
   using Kind = engine::Value::Kind;
@@ -62,7 +64,7 @@ TAdsQuery::~TAdsQuery() {
 
 void TAdsQuery::SetDatabaseName(const AnsiString& name) {
   Close();
-  databaseName_ = name;
+  database_name_ = name;
 }
 
 void TAdsQuery::SetSQL(std::vector<AnsiString> lines) {
@@ -77,10 +79,10 @@ AnsiString TAdsQuery::SQLText() const {
 }
 
 TAdsConnection& TAdsQuery::Connection() {
-  TComponent* found = Owner() != nullptr ? Owner()->FindComponent(databaseName_) : nullptr;
+  TComponent* found = Owner() != nullptr ? Owner()->FindComponent(database_name_) : nullptr;
   auto* connection = dynamic_cast<TAdsConnection*>(found);
   if (connection == nullptr) {
-    throw EDatabaseError(Name() + ": No connection named '" + databaseName_ + "' on its form");
+    throw EDatabaseError(Name() + ": No connection named '" + database_name_ + "' on its form");
   }
   if (connection_ != nullptr && connection_ != connection) connection_->Detach(*this);
   connection_ = connection;
@@ -97,11 +99,11 @@ std::unique_ptr<engine::Statement> TAdsQuery::Prepare() {
 }
 
 void TAdsQuery::ExecSQL() {
-  rowsAffected_ = -1;
+  rows_affected_ = -1;
   std::unique_ptr<engine::Statement> statement = Prepare();
   try {
     statement->Execute();
-    rowsAffected_ = Count32(statement->RowsAffected());
+    rows_affected_ = Count32(statement->RowsAffected());
   } catch (const engine::Error& error) {
     if (error.Code() != engine::kNoCount) throw EngineFailure(error, Name() + ": ");
   }
@@ -142,11 +144,11 @@ bool TAdsQuery::ReadProperty(const AnsiString& name, const TDfmValue& value,
   } else if (name == "SQL.Strings") {
     SetSQL(value.AsStringList());
   } else if (name == "ReadAllColumns") {
-    readAllColumns_ = value.AsBoolean();
+    read_all_columns_ = value.AsBoolean();
   } else if (name == "StoreActive") {
-    storeActive_ = value.AsBoolean();
+    store_active_ = value.AsBoolean();
   } else if (name == "RequestLive") {
-    requestLive_ = value.AsBoolean();
+    request_live_ = value.AsBoolean();
   } else if (name == "SourceTableType") {
     value.AsIdentifier();  // every table here is of the one type
   } else if (name == "ParamData") {
@@ -154,7 +156,7 @@ bool TAdsQuery::ReadProperty(const AnsiString& name, const TDfmValue& value,
   } else if (name == "Version") {
     value.AsString();  // informational: the component has its own version
   } else {
-    return IsDesignTimeProperty(name) || TDataSet::ReadProperty(name, value, reader);
+    return IsDesignTimeProperty(*this, name) || TDataSet::ReadProperty(name, value, reader);
   }
   return true;
 }

@@ -22,7 +22,7 @@ class TAdsQuery : public TDataSet {
 
   // The name of a TAdsConnection owned by this query's owner; looked up
   // each time the query runs.
-  const AnsiString& DatabaseName() const { return databaseName_; }
+  const AnsiString& DatabaseName() const { return database_name_; }
   void SetDatabaseName(const AnsiString& name);
 
   const std::vector<AnsiString>& SQL() const { return sql_; }
@@ -36,11 +36,11 @@ class TAdsQuery : public TDataSet {
   void ExecSQL();
   // Rows the last ExecSQL changed; -1 before it stored the engine's count
   // and when the engine gives none.
-  std::int32_t RowsAffected() const { return rowsAffected_; }
+  std::int32_t RowsAffected() const { return rows_affected_; }
 
-  bool ReadAllColumns() const { return readAllColumns_; }
-  bool StoreActive() const { return storeActive_; }
-  bool RequestLive() const { return requestLive_; }
+  bool ReadAllColumns() const { return read_all_columns_; }
+  bool StoreActive() const { return store_active_; }
+  bool RequestLive() const { return request_live_; }
   AnsiString Version() const { return "6.2 (ACE 6.20)"; }
 
   bool ReadProperty(const AnsiString& name, const TDfmValue& value,
@@ -57,12 +57,12 @@ class TAdsQuery : public TDataSet {
   TAdsConnection& Connection();
   std::unique_ptr<engine::Statement> Prepare();
 
-  AnsiString databaseName_;
+  AnsiString database_name_;
   std::vector<AnsiString> sql_;
-  std::int32_t rowsAffected_ = -1;
-  bool readAllColumns_ = false;
-  bool storeActive_ = true;
-  bool requestLive_ = false;
+  std::int32_t rows_affected_ = -1;
+  bool read_all_columns_ = false;
+  bool store_active_ = true;
+  bool request_live_ = false;
   TAdsConnection* connection_ = nullptr;  // the one it last ran through
   std::unique_ptr<engine::Statement> open_;
 };

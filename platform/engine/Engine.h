@@ -51,6 +51,8 @@ struct Column {
   std::string declaredType;  // as the table declares it; empty for expressions
 };
 
+// One value of a row. The database components turn it into the field value
+// of their data sets (TFieldValue) in one place, TAdsQuery's InternalOpen.
 struct Value {
   enum class Kind { Null, Integer, Real, Text, Blob };
   Kind kind = Kind::Null;

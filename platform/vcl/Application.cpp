@@ -1,29 +1,11 @@
 #include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
 
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/FormsWidgets.h"
+#include "platform/vcl/qt/QtControl.h"
 
 TApplication* Application = nullptr;
-
-namespace {
-
-const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::User + 0x5C1);
-
-}  // namespace
-
-// Receives the posted quit request: whichever loop retrieves it sets the
-// termination flag.
-struct TApplication::Impl : QObject {
-  explicit Impl(TApplication* a) : application(a) {}
-  bool event(QEvent* event) override {
-    if (event->type() != kQuitRequest) return QObject::event(event);
-    application->terminated_ = true;
-    return true;
-  }
-  TApplication* application;
-};
 
 TApplication::TApplication(TComponent* AOwner)
     : TComponent(AOwner), impl_(std::make_unique<Impl>(this)) {
@@ -53,7 +35,7 @@ void TApplication::Run() {
 }
 
 void TApplication::Terminate() {
-  QCoreApplication::postEvent(impl_.get(), new QEvent(kQuitRequest));
+  impl_->PostQuitRequest();
 }
 
 bool TApplication::ModalLoop(const std::function<bool()>& finished) {
@@ -90,6 +72,12 @@ void TApplication::ShowException(const Exception& exception) {
   MessageBox(ExceptionBoxText(exception.Message()), title_, MB_OK | MB_ICONSTOP);
 }
 
+// The application object's rule: a full stop only after a byte that sorts
+// above "." (a letter, a digit, "?", ":"), so that a message that ends in
+// "!", ")", a quote mark or a blank stays as written. The start-up failure
+// box, the runtime's report of a failure that left the program block, has a
+// rule of its own (StartupFailureText); the two boxes come from different
+// layers and each keeps its own.
 AnsiString ExceptionBoxText(const AnsiString& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;

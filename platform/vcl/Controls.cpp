@@ -1,23 +1,24 @@
 #include "platform/vcl/Controls.h"
 
-#include <QEvent>
 #include <QPalette>
 #include <algorithm>
 
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/ControlsWidgets.h"
+#include "platform/vcl/qt/QtControl.h"
 
-// Keeps the control's size in step with its widget (the window manager may
-// resize a form) and lays out the aligned children again.
-struct TWinControl::ResizeWatch : QObject {
-  explicit ResizeWatch(TWinControl* c) : control(c) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize && watched == WidgetOf(control)) control->WidgetResized();
-    return false;
-  }
-  TWinControl* control;
-};
+TModalResult ReadModalResult(const TDfmValue& value) {
+  if (value.kind == TDfmValue::Kind::Integer) return static_cast<TModalResult>(value.integer);
+  return ReadEnum<TModalResult>(value, {{"mrNone", mrNone},
+                                        {"mrOk", mrOk},
+                                        {"mrCancel", mrCancel},
+                                        {"mrAbort", mrAbort},
+                                        {"mrRetry", mrRetry},
+                                        {"mrIgnore", mrIgnore},
+                                        {"mrYes", mrYes},
+                                        {"mrNo", mrNo}});
+}
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<TWidgetHandle> handle)
     : TComponent(AOwner), handle_(std::move(handle)) {

@@ -86,6 +86,21 @@ class TFont {
   int charset_ = 1;  // DEFAULT_CHARSET
 };
 
+// What closes a modal form: the button that was pressed, or mrNone while it
+// stays open.
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+
+// TModalResult is read from a description by these names.
+TModalResult ReadModalResult(const TDfmValue& value);
+
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 struct TRect {
@@ -95,7 +110,7 @@ struct TRect {
 };
 
 // The toolkit's widget behind a control; only the platform's implementation
-// files see inside it (platform/vcl/QtControl.h).
+// files see inside it (platform/vcl/qt/QtControl.h).
 struct TWidgetHandle;
 
 class TWinControl;

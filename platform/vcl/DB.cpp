@@ -47,18 +47,18 @@ AnsiString FieldValueText(const TFieldValue& value) {
 }
 
 TField::TField(TDataSet& dataSet, int index, TFieldDef def)
-    : dataSet_(dataSet), index_(index), def_(std::move(def)) {}
+    : data_set_(dataSet), index_(index), def_(std::move(def)) {}
 
 const TFieldValue& TField::Value() const {
-  if (dataSet_.IsEmpty()) return NullValue();
-  return dataSet_.RecordValue(dataSet_.RecNo() - 1, index_);
+  if (data_set_.IsEmpty()) return NullValue();
+  return data_set_.RecordValue(data_set_.RecNo() - 1, index_);
 }
 
 TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
 TDataSet::~TDataSet() {
-  for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) {
-    source->dataSet_ = nullptr;
+  for (TDataSource* source : std::vector<TDataSource*>(data_sources_)) {
+    source->data_set_ = nullptr;
     source->Send(deActiveChanged);
   }
 }
@@ -144,14 +144,14 @@ void TDataSet::MoveTo(int record) {
 }
 
 void TDataSet::DataEvent(TDataEvent event) {
-  for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->Send(event);
+  for (TDataSource* source : std::vector<TDataSource*>(data_sources_)) source->Send(event);
 }
 
 bool TDataSet::ReadProperty(const AnsiString& name, const TDfmValue& value,
                             TPropertyReader& reader) {
   if (name == "Active") {
     // Opened once the whole description is read, when its links are set.
-    streamedActive_ = value.AsBoolean();
+    streamed_active_ = value.AsBoolean();
     return true;
   }
   return TComponent::ReadProperty(name, value, reader);
@@ -159,7 +159,7 @@ bool TDataSet::ReadProperty(const AnsiString& name, const TDfmValue& value,
 
 void TDataSet::Loaded() {
   TComponent::Loaded();
-  if (streamedActive_) Open();
+  if (streamed_active_) Open();
 }
 
 TDataLink::~TDataLink() {
@@ -167,15 +167,15 @@ TDataLink::~TDataLink() {
 }
 
 void TDataLink::SetDataSource(TDataSource* dataSource) {
-  if (dataSource == dataSource_) return;
-  if (dataSource_ != nullptr) Erase(dataSource_->links_, this);
-  dataSource_ = dataSource;
-  if (dataSource_ != nullptr) dataSource_->links_.push_back(this);
+  if (dataSource == data_source_) return;
+  if (data_source_ != nullptr) Erase(data_source_->links_, this);
+  data_source_ = dataSource;
+  if (data_source_ != nullptr) data_source_->links_.push_back(this);
   ActiveChanged();
 }
 
 TDataSet* TDataLink::DataSet() const {
-  return dataSource_ != nullptr ? dataSource_->DataSet() : nullptr;
+  return data_source_ != nullptr ? data_source_->DataSet() : nullptr;
 }
 
 bool TDataLink::Active() const {
@@ -187,16 +187,16 @@ TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 TDataSource::~TDataSource() {
   SetDataSet(nullptr);
   for (TDataLink* link : std::vector<TDataLink*>(links_)) {
-    link->dataSource_ = nullptr;
+    link->data_source_ = nullptr;
     link->ActiveChanged();
   }
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet) {
-  if (dataSet == dataSet_) return;
-  if (dataSet_ != nullptr) Erase(dataSet_->dataSources_, this);
-  dataSet_ = dataSet;
-  if (dataSet_ != nullptr) dataSet_->dataSources_.push_back(this);
+  if (dataSet == data_set_) return;
+  if (data_set_ != nullptr) Erase(data_set_->data_sources_, this);
+  data_set_ = dataSet;
+  if (data_set_ != nullptr) data_set_->data_sources_.push_back(this);
   Send(deActiveChanged);
 }
 
@@ -212,7 +212,7 @@ bool TDataSource::ReadProperty(const AnsiString& name, const TDfmValue& value,
 
 void TDataSource::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
-  if (operation == opRemove && component == dataSet_) SetDataSet(nullptr);
+  if (operation == opRemove && component == data_set_) SetDataSet(nullptr);
 }
 
 void TDataSource::Send(TDataEvent event) {

@@ -10,7 +10,10 @@
 
 enum TFieldType { ftUnknown, ftString, ftLargeint, ftFloat, ftDate, ftDateTime, ftBlob };
 
-// One stored value of a record.
+// One stored value of a record. The engine has a value of the same shape
+// (engine::Value); the data sets know no engine, nor the engine data sets, so
+// the database components turn the one into the other, in one place
+// (TAdsQuery's InternalOpen).
 struct TFieldValue {
   enum class Kind { Null, Integer, Float, Text, Blob };
   Kind kind = Kind::Null;
@@ -43,7 +46,7 @@ class TField : public TObject {
   const AnsiString& FieldName() const { return def_.Name; }
   TFieldType DataType() const { return def_.DataType; }
   int Index() const { return index_; }
-  TDataSet* DataSet() const { return &dataSet_; }
+  TDataSet* DataSet() const { return &data_set_; }
 
   // On the current record; a data set without records reads as null.
   const TFieldValue& Value() const;
@@ -51,7 +54,7 @@ class TField : public TObject {
   AnsiString AsString() const { return FieldValueText(Value()); }
 
  private:
-  TDataSet& dataSet_;
+  TDataSet& data_set_;
   int index_;
   TFieldDef def_;
 };
@@ -114,13 +117,13 @@ class TDataSet : public TComponent {
   void DataEvent(TDataEvent event);
 
   bool active_ = false;
-  bool streamedActive_ = false;
+  bool streamed_active_ = false;
   std::vector<std::unique_ptr<TField>> fields_;
   std::vector<TRecord> records_;
   int current_ = 0;
   bool eof_ = true;
   bool bof_ = true;
-  std::vector<TDataSource*> dataSources_;
+  std::vector<TDataSource*> data_sources_;
 };
 
 // How a control hears of its data set: attach it to a data source and
@@ -132,7 +135,7 @@ class TDataLink {
   TDataLink& operator=(const TDataLink&) = delete;
   virtual ~TDataLink();
 
-  TDataSource* DataSource() const { return dataSource_; }
+  TDataSource* DataSource() const { return data_source_; }
   void SetDataSource(TDataSource* dataSource);
   TDataSet* DataSet() const;
   bool Active() const;  // a data set is there and open
@@ -143,7 +146,7 @@ class TDataLink {
   virtual void DataSetScrolled() {}  // another record became current
 
  private:
-  TDataSource* dataSource_ = nullptr;
+  TDataSource* data_source_ = nullptr;
 };
 
 class TDataSource : public TComponent {
@@ -152,7 +155,7 @@ class TDataSource : public TComponent {
   ~TDataSource() override;
   AnsiString ClassName() const override { return "TDataSource"; }
 
-  TDataSet* DataSet() const { return dataSet_; }
+  TDataSet* DataSet() const { return data_set_; }
   void SetDataSet(TDataSet* dataSet);
 
   bool ReadProperty(const AnsiString& name, const TDfmValue& value,
@@ -166,6 +169,6 @@ class TDataSource : public TComponent {
   friend class TDataLink;
   void Send(TDataEvent event);
 
-  TDataSet* dataSet_ = nullptr;
+  TDataSet* data_set_ = nullptr;
   std::vector<TDataLink*> links_;
 };

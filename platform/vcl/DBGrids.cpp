@@ -1,26 +1,23 @@
 #include "platform/vcl/DBGrids.h"
 
-#include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QTableView>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/DBGridsWidgets.h"
+#include "platform/vcl/qt/QtControl.h"
 
 namespace {
 
 const TRegisterComponentClass<TDBGrid> registerDBGrid("TDBGrid");
 
-constexpr int kIndicatorWidth = 12;
 constexpr int kWidestFittedColumn = 300;
 // Column widths are fitted to the titles and the first rows only, so that a
 // long list opens as fast as a short one.
@@ -51,97 +48,6 @@ TDBGridOption ReadOption(const AnsiString& identifier) {
                                          {"dgMultiSelect", dgMultiSelect}});
 }
 
-// The records the data set fetched, read cell by cell as the view draws
-// them: no copy of the data and nothing per cell.
-class RecordModel : public QAbstractTableModel {
- public:
-  void Reset(TDataSet* dataSet) {
-    beginResetModel();
-    dataSet_ = dataSet;
-    endResetModel();
-  }
-
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() || dataSet_ == nullptr ? 0 : dataSet_->RecordCount();
-  }
-  int columnCount(const QModelIndex& parent) const override {
-    return parent.isValid() || dataSet_ == nullptr ? 0 : dataSet_->FieldCount();
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole) {
-      return ToQString(FieldValueText(dataSet_->RecordValue(index.row(), index.column())));
-    }
-    if (role == Qt::TextAlignmentRole) {
-      TFieldType type = dataSet_->Fields(index.column())->DataType();
-      bool number = type == ftLargeint || type == ftFloat;
-      return QVariant::fromValue((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
-    return {};
-  }
-
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || dataSet_ == nullptr) return {};
-    if (role == Qt::DisplayRole) return ToQString(dataSet_->Fields(section)->FieldName());
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    return {};
-  }
-
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-  }
-
- private:
-  TDataSet* dataSet_ = nullptr;
-};
-
-// The indicator column: a narrow row header that marks the current row with
-// a triangle pointing at it.
-class IndicatorColumn : public QHeaderView {
- public:
-  IndicatorColumn() : QHeaderView(Qt::Vertical) {
-    setSectionResizeMode(QHeaderView::Fixed);
-    setSectionsClickable(false);
-    setHighlightSections(false);
-  }
-
-  int current = -1;
-
-  QSize sizeHint() const override {
-    return QSize(kIndicatorWidth, QHeaderView::sizeHint().height());
-  }
-
- protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-    painter->save();
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    painter->restore();
-    if (logicalIndex != current) return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(palette().color(QPalette::ButtonText));
-    QPoint centre = rect.center();
-    const QPoint triangle[] = {{rect.left() + 3, centre.y() - 4},
-                               {rect.left() + 3, centre.y() + 4},
-                               {rect.left() + 8, centre.y()}};
-    painter->drawPolygon(triangle, 3);
-    painter->restore();
-  }
-};
-
-class GridView : public QTableView {
- public:
-  // Typing letters does not jump to a matching row.
-  void keyboardSearch(const QString&) override {}
-};
-
-struct InputFilter : QObject {
-  explicit InputFilter(std::function<bool(QObject*, QEvent*)> f) : filter(std::move(f)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override { return filter(watched, event); }
-  std::function<bool(QObject*, QEvent*)> filter;
-};
-
 void Guarded(const std::function<void()>& call) {
   if (Application != nullptr) {
     Application->Dispatch(call);
@@ -151,6 +57,11 @@ void Guarded(const std::function<void()>& call) {
 }
 
 }  // namespace
+
+using grid_widgets::GridView;
+using grid_widgets::IndicatorColumn;
+using grid_widgets::InputFilter;
+using grid_widgets::RecordModel;
 
 struct TDBGrid::Impl : TDataLink {
   Impl(TDBGrid& g, GridView* v) : grid(g), view(v), indicator(new IndicatorColumn) {

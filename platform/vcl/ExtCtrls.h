@@ -55,11 +55,15 @@ class TTimer : public TComponent {
   void SetEnabled(bool enabled);
   unsigned Interval() const { return interval_; }  // milliseconds
   void SetInterval(unsigned interval);
-  const TNotifyEvent& OnTimer() const { return on_timer_; }
-  void SetOnTimer(TNotifyEvent handler);
+
+  // Assigned before the timer is enabled: writing Enabled or Interval (and
+  // the end of reading a description) starts the system timer only when
+  // there is a handler.
+  TNotifyEvent OnTimer;
 
   bool ReadProperty(const AnsiString& name, const TDfmValue& value,
                     TPropertyReader& reader) override;
+  void Loaded() override;
 
  private:
   struct Impl;
@@ -69,5 +73,4 @@ class TTimer : public TComponent {
   std::unique_ptr<Impl> impl_;
   bool enabled_ = true;
   unsigned interval_ = 1000;
-  TNotifyEvent on_timer_;
 };

@@ -8,31 +8,13 @@
 
 #include "platform/vcl/Controls.h"
 #include "platform/win/AsciiText.h"
+#include "platform/win/Utf16.h"
 
 namespace {
 
 std::map<AnsiString, AnsiString>& Descriptions() {
   static std::map<AnsiString, AnsiString> table;
   return table;
-}
-
-// Appends code point `code` as UTF-8, the ANSI code page of this platform.
-void AppendCharacter(AnsiString& text, unsigned long code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 bool IsIdentifierStart(char c) {
@@ -142,7 +124,8 @@ class Lexer {
         if (pos_ == start || pos_ - start > 7) Fail(line_, "Invalid character code");
         unsigned long code = std::stoul(text_.substr(start, pos_ - start), nullptr, hex ? 16 : 10);
         if (code > 0x10FFFF) Fail(line_, "Invalid character code");
-        AppendCharacter(result, code);
+        // UTF-8 is the ANSI code page of this platform.
+        win::AppendUtf8(result, static_cast<char32_t>(code));
         continue;
       }
       ++pos_;
@@ -355,11 +338,7 @@ class Reader : public TPropertyReader {
     } catch (const Exception& e) {
       lexer_.Fail(name.line, "Error reading " + where_ + ": " + e.Message());
     }
-    // The design-time icon position of a non-visual component means nothing
-    // at run time.
-    bool designPosition = (name.text == "Left" || name.text == "Top") &&
-                          dynamic_cast<TControl*>(component) == nullptr;
-    if (!known && !designPosition) {
+    if (!known && !IsDesignTimeProperty(*component, name.text)) {
       lexer_.Fail(name.line,
                   "Error reading " + where_ + ": Property " + name.text + " does not exist");
     }
@@ -504,6 +483,11 @@ class Reader : public TPropertyReader {
 };
 
 }  // namespace
+
+bool IsDesignTimeProperty(const TComponent& component, const AnsiString& name) {
+  return dynamic_cast<const TControl*>(&component) == nullptr &&
+         (name == "Left" || name == "Top" || name == "DesignInfo");
+}
 
 TNotifyEvent TPublishedMembers::Handler(const AnsiString& name) const {
   auto found = handlers_.find(name);

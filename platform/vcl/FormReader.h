@@ -35,6 +35,11 @@ class TPublishedMembers {
   std::map<AnsiString, TNotifyEvent> handlers_;
 };
 
+// What a description stores for the form designer alone: the icon position
+// of a non-visual component, which means nothing at run time. The reader
+// passes these over when the component's class does not read them.
+bool IsDesignTimeProperty(const TComponent& component, const AnsiString& name);
+
 // Reads `text` into `root`: the outer object is `root` itself (its class
 // must be root.ClassName()); inner objects are created by class name in file
 // order, owned by `root`. Every failure is an EReadError whose message begins

@@ -1,81 +1,12 @@
 #include "platform/vcl/Forms.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "platform/vcl/DfmEnum.h"
-#include "platform/vcl/QtControl.h"
-#include "platform/vcl/QtModal.h"
-#include "platform/vcl/StdCtrls.h"
-
-namespace {
-
-// The enabled, visible button of `control` or below it for which `wanted`
-// holds; nullptr if none.
-TButton* FindButton(TWinControl* control, bool (TButton::*wanted)() const) {
-  for (int i = 0; i < control->ControlCount(); ++i) {
-    TControl* child = control->Controls(i);
-    if (auto* button = dynamic_cast<TButton*>(child)) {
-      if ((button->*wanted)() && button->Enabled() && button->Showing()) return button;
-    }
-    if (auto* container = dynamic_cast<TWinControl*>(child)) {
-      if (TButton* found = FindButton(container, wanted)) return found;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-// The top-level window of a form: its close box and keys come back to the
-// form, and the first restore of a program started minimised shows it.
-struct TForm::Window : QWidget {
-  explicit Window(TForm* f) : QWidget(nullptr, Qt::Window), form(f) {}
-
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    Application->Dispatch([this] { form->Close(); });
-  }
-
-  void changeEvent(QEvent* event) override {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) form->WindowStateChanged();
-  }
-
-  // Enter and Escape press the stored default and cancel buttons; a focused
-  // button takes Enter itself first.
-  void keyPressEvent(QKeyEvent* event) override {
-    TButton* button = nullptr;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      button = FindButton(form, &TButton::Default);
-    } else if (event->key() == Qt::Key_Escape) {
-      button = FindButton(form, &TButton::Cancel);
-    }
-    if (button == nullptr) {
-      QWidget::keyPressEvent(event);
-      return;
-    }
-    Application->Dispatch([button] { button->Click(); });
-  }
-
-  TForm* form;
-};
-
-TModalResult ReadModalResult(const TDfmValue& value) {
-  if (value.kind == TDfmValue::Kind::Integer) return static_cast<TModalResult>(value.integer);
-  return ReadEnum<TModalResult>(value, {{"mrNone", mrNone},
-                                        {"mrOk", mrOk},
-                                        {"mrCancel", mrCancel},
-                                        {"mrAbort", mrAbort},
-                                        {"mrRetry", mrRetry},
-                                        {"mrIgnore", mrIgnore},
-                                        {"mrYes", mrYes},
-                                        {"mrNo", mrNo}});
-}
+#include "platform/vcl/qt/FormsWidgets.h"
+#include "platform/vcl/qt/QtControl.h"
+#include "platform/vcl/qt/QtModal.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, MakeHandle(new Window(this))) {
   SetVisible(false);
@@ -167,14 +98,6 @@ void TForm::FirstRestore() {
   window_state_ = wsNormal;
   SetVisible(false);
   Show();
-}
-
-void CentreOnScreen(QWidget& window) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect area = screen->availableGeometry();
-  window.move(area.x() + (area.width() - window.width()) / 2,
-              area.y() + (area.height() - window.height()) / 2);
 }
 
 void TForm::PlaceOnScreen() {

@@ -7,19 +7,7 @@
 
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/FormReader.h"
-
-using TModalResult = int;
-constexpr TModalResult mrNone = 0;
-constexpr TModalResult mrOk = 1;
-constexpr TModalResult mrCancel = 2;
-constexpr TModalResult mrAbort = 3;
-constexpr TModalResult mrRetry = 4;
-constexpr TModalResult mrIgnore = 5;
-constexpr TModalResult mrYes = 6;
-constexpr TModalResult mrNo = 7;
-
-// TModalResult is read from a description by these names.
-TModalResult ReadModalResult(const TDfmValue& value);
+#include "platform/win/WinTypes.h"
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition {
@@ -115,25 +103,6 @@ class TForm : public TWinControl {
   // the window is not maximised.
   int normal_width_ = 0, normal_height_ = 0;
 };
-
-// Message box flags and answers, as the Windows message box has them.
-constexpr int MB_OK = 0x0;
-constexpr int MB_OKCANCEL = 0x1;
-constexpr int MB_YESNO = 0x4;
-constexpr int MB_ICONSTOP = 0x10;
-constexpr int MB_ICONERROR = MB_ICONSTOP;
-constexpr int MB_ICONQUESTION = 0x20;
-constexpr int MB_ICONWARNING = 0x30;
-constexpr int MB_ICONINFORMATION = 0x40;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-
-// Start-up show commands (the start-up show state).
-constexpr int SW_SHOWMAXIMIZED = 3;
-constexpr int SW_SHOWMINNOACTIVE = 7;
-constexpr int SW_SHOWDEFAULT = 10;
 
 class TApplication : public TComponent {
  public:

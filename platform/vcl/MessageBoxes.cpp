@@ -3,8 +3,8 @@
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
-#include "platform/vcl/QtModal.h"
+#include "platform/vcl/qt/QtControl.h"
+#include "platform/vcl/qt/QtModal.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include <QPainter>
-
 #include "platform/vcl/DfmEnum.h"
 #include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/ExtCtrlsWidgets.h"
+#include "platform/vcl/qt/QtControl.h"
 
 namespace {
 
@@ -15,43 +14,6 @@ TBevelCut ReadBevel(const TDfmValue& value) {
 }
 
 }  // namespace
-
-// Paints the bevels the Windows way: light top-left and dark bottom-right
-// for a raised bevel, the other way round for a lowered one.
-struct TPanel::Frame : QWidget {
-  explicit Frame(TPanel* p) : panel(p) { setAutoFillBackground(true); }
-
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QRect rect = this->rect();
-    DrawBevel(painter, rect, panel->bevel_outer_);
-    rect.adjust(panel->border_width_, panel->border_width_, -panel->border_width_,
-                -panel->border_width_);
-    DrawBevel(painter, rect, panel->bevel_inner_);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect, Qt::AlignCenter | Qt::TextShowMnemonic, ToQString(panel->Caption()));
-  }
-
-  void DrawBevel(QPainter& painter, QRect& rect, TBevelCut bevel) {
-    if (bevel == bvNone) return;
-    QColor light = palette().color(QPalette::Light);
-    QColor dark = palette().color(QPalette::Dark);
-    if (bevel == bvLowered) std::swap(light, dark);
-    for (int i = 0; i < panel->bevel_width_; ++i) {
-      if (bevel != bvSpace) {
-        painter.setPen(light);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(dark);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-      }
-      rect.adjust(1, 1, -1, -1);
-    }
-  }
-
-  TPanel* panel;
-};
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, MakeHandle(new Frame(this))) {
   SetTabStop(false);

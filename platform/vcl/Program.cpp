@@ -10,7 +10,7 @@
 
 #include "platform/vcl/DisplayProbe.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 #include "platform/win/CommandLine.h"
 
 int ExitCode = 0;
@@ -80,6 +80,10 @@ AnsiString StartupFailureText(const AnsiString& className, const AnsiString& mod
   std::snprintf(where, sizeof where, "%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(address));
   AnsiString text =
       "Exception " + className + " in module " + module + " at " + where + ".\n" + message;
+  // Not the error box's rule (ExceptionBoxText): this is the runtime's report
+  // of the failure, which ends every message with a full stop unless it has
+  // one already ("!" and ")" included); the error box leaves other final
+  // punctuation as it is.
   if (!message.empty() && message.back() != '.') text += ".";
   return text;
 }

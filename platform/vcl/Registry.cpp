@@ -77,21 +77,21 @@ TRegistry::~TRegistry() {
 bool TRegistry::OpenKey(const AnsiString& Key, bool CanCreate) {
   const auto path = win::UserHivePath();
   if (!win::HiveAllows(path, WantsWrite(access_))) return false;
-  const AnsiString full = JoinPath(currentPath_, Key);
+  const AnsiString full = JoinPath(current_path_, Key);
   if (!KeyIsInHive(path, win::Utf8ToUtf16(full), CanCreate && WantsWrite(access_))) return false;
-  hasCurrentKey_ = true;
-  currentPath_ = full;
+  has_current_key_ = true;
+  current_path_ = full;
   return true;
 }
 
 void TRegistry::CloseKey() {
-  hasCurrentKey_ = false;
-  currentPath_.clear();
+  has_current_key_ = false;
+  current_path_.clear();
 }
 
 void TRegistry::RestoreCurrentKey(bool hasKey, const AnsiString& path) {
-  hasCurrentKey_ = hasKey;
-  currentPath_ = hasKey ? path : AnsiString();
+  has_current_key_ = hasKey;
+  current_path_ = hasKey ? path : AnsiString();
 }
 
 bool TRegistry::ValueExists(const AnsiString& Name) const {
@@ -99,8 +99,8 @@ bool TRegistry::ValueExists(const AnsiString& Name) const {
 }
 
 int TRegistry::GetDataSize(const AnsiString& ValueName) const {
-  if (!hasCurrentKey_) return -1;
-  const auto value = QueryValue(currentPath_, ValueName);
+  if (!has_current_key_) return -1;
+  const auto value = QueryValue(current_path_, ValueName);
   return value ? static_cast<int>(value->second.size()) : -1;
 }
 
@@ -109,7 +109,7 @@ AnsiString TRegistry::ReadString(const AnsiString& Name) const {
   if (size <= 0) return AnsiString();
   // The data is read again, into room for the size just reported: it may
   // have changed or gone in between.
-  const auto value = QueryValue(currentPath_, Name);
+  const auto value = QueryValue(current_path_, Name);
   if (!value || value->second.size() > static_cast<std::size_t>(size)) {
     throw ERegistryException("Failed to get data for '" + Name + "'");
   }

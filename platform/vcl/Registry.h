@@ -16,9 +16,9 @@ class TRegistry {
   TRegistry& operator=(const TRegistry&) = delete;
 
   DWORD Access() const { return access_; }
-  bool HasCurrentKey() const { return hasCurrentKey_; }
+  bool HasCurrentKey() const { return has_current_key_; }
   // The current key's path below the root, empty when there is none.
-  const AnsiString& CurrentPath() const { return currentPath_; }
+  const AnsiString& CurrentPath() const { return current_path_; }
 
   // Makes Key (relative to the current key, or to the root when there is
   // none) the current key. When it is missing and CanCreate, it is created as
@@ -44,8 +44,8 @@ class TRegistry {
 
  private:
   DWORD access_;
-  bool hasCurrentKey_ = false;
-  AnsiString currentPath_;
+  bool has_current_key_ = false;
+  AnsiString current_path_;
 };
 
 // The registry as sections and idents: a section is a subkey of the current

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 namespace {
 

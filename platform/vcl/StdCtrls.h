@@ -3,8 +3,6 @@
 
 #include "platform/vcl/Controls.h"
 
-using TModalResult = int;
-
 // A text that sizes itself to its caption and font (AutoSize).
 class TLabel : public TControl {
  public:

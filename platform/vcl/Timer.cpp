@@ -1,25 +1,12 @@
-#include <QObject>
-#include <QTimerEvent>
-
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/qt/ExtCtrlsWidgets.h"
 
 namespace {
 
 const TRegisterComponentClass<TTimer> registerTimer("TTimer");
 
 }  // namespace
-
-// One system timer at a time; a precise timer never fires before its
-// interval has passed.
-struct TTimer::Impl : QObject {
-  explicit Impl(TTimer* t) : timer(t) {}
-  void timerEvent(QTimerEvent* event) override {
-    if (event->timerId() == id) timer->Fire();
-  }
-  TTimer* timer;
-  int id = 0;
-};
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), impl_(std::make_unique<Impl>(this)) {}
 
@@ -39,24 +26,19 @@ void TTimer::SetInterval(unsigned interval) {
   UpdateTimer();
 }
 
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-  on_timer_ = std::move(handler);
-  UpdateTimer();
-}
-
 void TTimer::UpdateTimer() {
   if (impl_->id != 0) {
     impl_->killTimer(impl_->id);
     impl_->id = 0;
   }
-  if (!enabled_ || interval_ == 0 || !on_timer_) return;
+  if (!enabled_ || interval_ == 0 || !OnTimer) return;
   impl_->id = impl_->startTimer(static_cast<int>(interval_), Qt::PreciseTimer);
   if (impl_->id == 0) throw EOutOfResources("Not enough timers available");
 }
 
 void TTimer::Fire() {
   Application->Dispatch([this] {
-    if (on_timer_) on_timer_(this);
+    if (OnTimer) OnTimer(this);
   });
 }
 
@@ -66,9 +48,16 @@ bool TTimer::ReadProperty(const AnsiString& name, const TDfmValue& value, TPrope
   } else if (name == "Interval") {
     SetInterval(static_cast<unsigned>(value.AsInteger()));
   } else if (name == "OnTimer") {
-    SetOnTimer(reader.Method(value.AsIdentifier()));
+    OnTimer = reader.Method(value.AsIdentifier());
   } else {
     return TComponent::ReadProperty(name, value, reader);
   }
   return true;
+}
+
+void TTimer::Loaded() {
+  TComponent::Loaded();
+  // A stored handler of a timer that stays enabled starts it; one already
+  // running keeps counting.
+  if (impl_->id == 0) UpdateTimer();
 }

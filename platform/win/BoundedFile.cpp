@@ -38,7 +38,7 @@ std::optional<std::uint64_t> ByteView::Unsigned(std::uint64_t offset, unsigned w
   if (!Has(offset, width)) return std::nullopt;
   std::uint64_t value = 0;
   for (unsigned i = 0; i < width; ++i) {
-    const unsigned index = bigEndian_ ? i : width - 1 - i;
+    const unsigned index = big_endian_ ? i : width - 1 - i;
     value = (value << 8) | bytes_[offset + index];
   }
   return value;

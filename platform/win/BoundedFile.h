@@ -33,7 +33,7 @@ class BoundedFile {
 class ByteView {
  public:
   ByteView(std::span<const std::uint8_t> bytes, bool bigEndian = false)
-      : bytes_(bytes), bigEndian_(bigEndian) {}
+      : bytes_(bytes), big_endian_(bigEndian) {}
 
   std::optional<std::uint64_t> Unsigned(std::uint64_t offset, unsigned width) const;
   std::uint16_t U16(std::uint64_t offset) const {
@@ -53,7 +53,7 @@ class ByteView {
   }
 
   std::span<const std::uint8_t> bytes_;
-  bool bigEndian_;
+  bool big_endian_;
 };
 
 }  // namespace win

@@ -109,7 +109,7 @@ std::optional<std::string> ReadHiveText(const std::filesystem::path& hive) {
 
 HiveRewrite::HiveRewrite(const std::filesystem::path& hive, std::string hiveText,
                          std::u16string_view keyPath)
-    : hiveText_(std::move(hiveText)) {
+    : hive_text_(std::move(hiveText)) {
   std::error_code error;
   target_ = std::filesystem::canonical(hive, error);
   struct stat info {};
@@ -120,7 +120,7 @@ HiveRewrite::HiveRewrite(const std::filesystem::path& hive, std::string hiveText
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return;
   const bool written = TakeOwnerAndMode(fd, info) &&
-                       WriteAll(fd, TextWithNewKey(hiveText_, keyPath)) && ::fsync(fd) == 0;
+                       WriteAll(fd, TextWithNewKey(hive_text_, keyPath)) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (written && closed) {
     temporary_ = std::move(temporary);
@@ -137,7 +137,7 @@ HiveWrite HiveRewrite::Commit() {
   if (temporary_.empty()) return HiveWrite::Failed;
   const auto now = ReadHiveText(target_);
   if (!now) return HiveWrite::Failed;
-  if (*now != hiveText_) return HiveWrite::Changed;
+  if (*now != hive_text_) return HiveWrite::Changed;
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return HiveWrite::Failed;
   temporary_.clear();
   return HiveWrite::Written;

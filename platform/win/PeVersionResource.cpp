@@ -48,11 +48,11 @@ struct Entry {
 class ResourceTree {
  public:
   ResourceTree(const BoundedFile& file, const SectionMap& sections, std::uint64_t rootRva)
-      : file_(file), sections_(sections), rootRva_(rootRva) {}
+      : file_(file), sections_(sections), root_rva_(rootRva) {}
 
   // The bytes at an offset from the tree's root.
   std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t length) const {
-    return ReadAtRva(rootRva_ + offset, length);
+    return ReadAtRva(root_rva_ + offset, length);
   }
 
   // Data entries give the resource's address relative to the image, not to
@@ -82,7 +82,7 @@ class ResourceTree {
  private:
   const BoundedFile& file_;
   const SectionMap& sections_;
-  std::uint64_t rootRva_;
+  std::uint64_t root_rva_;
 };
 
 // The entry with the first of the wanted numeric ids that occurs, or the

@@ -89,7 +89,7 @@ class HiveParser {
       const std::size_t at = SkipBlanks(line, 0);
       if (at == line.size() || line[at] == ';' || line[at] == '#') continue;
       const bool read = line[at] == '[' ? Section(line, at + 1) : Value(line, at);
-      if (!read) hive_.everyLineRead_ = false;
+      if (!read) hive_.every_line_read_ = false;
     }
     return std::move(hive_);
   }
@@ -98,7 +98,7 @@ class HiveParser {
   // The next line without its line end; a CR before the LF is dropped too.
   bool NextLine(std::string_view& line) {
     if (next_ >= text_.size()) return false;
-    lineStart_ = next_;
+    line_start_ = next_;
     std::size_t end = text_.find('\n', next_);
     if (end == std::string_view::npos) end = text_.size();
     line = text_.substr(next_, end - next_);
@@ -182,14 +182,14 @@ class HiveParser {
   // After "[": the path and "]". The time stamp that follows is not needed.
   bool Section(std::string_view line, std::size_t at) {
     const auto path = Escaped(line, at, ']');
-    inSection_ = path.has_value();
+    in_section_ = path.has_value();
     if (!path) return false;
     hive_.keys_.push_back({SplitPath(*path), {}});
     return true;
   }
 
   bool Value(std::string_view line, std::size_t at) {
-    if (!inSection_) return false;
+    if (!in_section_) return false;
     std::u16string name;
     if (line[at] == '@') {
       ++at;
@@ -260,7 +260,7 @@ class HiveParser {
     RegistryValue value{type, {}};
     bool continued = false;
     const auto notBytes = [&]() -> std::optional<RegistryValue> {
-      if (continued) next_ = lineStart_;
+      if (continued) next_ = line_start_;
       return std::nullopt;
     };
     for (;;) {
@@ -286,8 +286,8 @@ class HiveParser {
 
   std::string_view text_;
   std::size_t next_ = 0;
-  std::size_t lineStart_ = 0;  // of the line that NextLine gave last
-  bool inSection_ = false;     // whether values have a key to go to
+  std::size_t line_start_ = 0;  // of the line that NextLine gave last
+  bool in_section_ = false;     // whether values have a key to go to
   RegistryHive hive_;
 };
 

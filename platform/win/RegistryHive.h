@@ -31,7 +31,7 @@ class RegistryHive {
   static std::optional<RegistryHive> Parse(std::string_view text);
 
   // False when some line was skipped; such a hive is never written back.
-  bool EveryLineRead() const { return everyLineRead_; }
+  bool EveryLineRead() const { return every_line_read_; }
 
   // A key exists when it or a key below it has a section.
   bool KeyExists(std::u16string_view keyPath) const;
@@ -46,7 +46,7 @@ class RegistryHive {
   };
   friend class HiveParser;
   std::vector<Key> keys_;
-  bool everyLineRead_ = true;
+  bool every_line_read_ = true;
 };
 
 // $WINEPREFIX/user.reg, or ~/.wine/user.reg.
@@ -91,7 +91,7 @@ class HiveRewrite {
 
  private:
   std::filesystem::path target_;
-  std::string hiveText_;
+  std::string hive_text_;
   std::string temporary_;
 };
 

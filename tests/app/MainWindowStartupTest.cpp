@@ -9,7 +9,7 @@
 #include "ProgramTest.h"
 #include "forms/Unit1.h"
 #include "forms/frmChoosePracticefrm.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 using namespace corvelle_test;
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 #include "tools/sample/RegistryText.h"
 #include "tools/sample/SampleData.h"
 

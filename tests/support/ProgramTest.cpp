@@ -13,7 +13,7 @@
 #include "app/ProgramBlock.h"
 #include "forms/Unit1.h"
 #include "platform/vcl/Program.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 namespace corvelle_test {
 

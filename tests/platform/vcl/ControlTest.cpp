@@ -13,7 +13,7 @@
 
 #include "GuiTest.h"
 #include "TestForms.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 using namespace corvelle_test;
 

@@ -49,7 +49,7 @@ class TRoot : public TWinControl {
 }  // namespace
 
 // The root needs a widget; a panel's does.
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 std::unique_ptr<TWidgetHandle> TRoot::MakeRoot() {
   return MakeHandle(new QWidget);
 }

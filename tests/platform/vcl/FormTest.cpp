@@ -9,7 +9,7 @@
 #include "GuiTest.h"
 #include "TestForms.h"
 #include "platform/vcl/Dialogs.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 using namespace corvelle_test;
 

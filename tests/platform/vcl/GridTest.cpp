@@ -12,7 +12,7 @@
 #include "GuiTest.h"
 #include "ScratchFolder.h"
 #include "Store.h"
-#include "platform/vcl/QtControl.h"
+#include "platform/vcl/qt/QtControl.h"
 
 using namespace corvelle_test;
 

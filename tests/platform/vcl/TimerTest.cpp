@@ -96,7 +96,7 @@ TEST(TimerFailure, NoTimerFromTheToolkitIsOutOfResources) {
   std::thread([&] {
     TTimer timer(nullptr);
     timer.SetEnabled(false);
-    timer.SetOnTimer([](TObject*) {});
+    timer.OnTimer = [](TObject*) {};
     try {
       timer.SetEnabled(true);
     } catch (const EOutOfResources& e) {

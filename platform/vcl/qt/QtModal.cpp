@@ -2,7 +2,7 @@
 #include <QPointer>
 
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtModal.h"
+#include "platform/vcl/qt/QtModal.h"
 
 bool RunModal(QWidget& window, const std::function<bool()>& finished,
               const std::function<void()>& show) {

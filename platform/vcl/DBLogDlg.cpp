@@ -1,4 +1,4 @@
-#include "platform/ads/AdsLoginDialog.h"
+#include "platform/vcl/DBLogDlg.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/QtControl.h"
-#include "platform/vcl/QtModal.h"
+#include "platform/vcl/qt/QtControl.h"
+#include "platform/vcl/qt/QtModal.h"
 
 namespace {
 
@@ -24,17 +24,17 @@ bool GuiRunning() {
 
 }  // namespace
 
-bool AdsLoginDialog(const AnsiString& connectionName, AnsiString& userName, AnsiString& password) {
+bool LoginDialog(const AnsiString& DatabaseName, AnsiString& UserName, AnsiString& Password) {
   if (!GuiRunning()) return true;
 
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Database Login"));
   dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
-  auto* database = new QLabel(ToQString(connectionName));
+  auto* database = new QLabel(ToQString(DatabaseName));
   database->setObjectName(QStringLiteral("database"));
   database->setTextFormat(Qt::PlainText);
-  auto* user = new QLineEdit(ToQString(userName));
+  auto* user = new QLineEdit(ToQString(UserName));
   user->setObjectName(QStringLiteral("userName"));
   auto* secret = new QLineEdit;
   secret->setObjectName(QStringLiteral("password"));
@@ -60,13 +60,13 @@ bool AdsLoginDialog(const AnsiString& connectionName, AnsiString& userName, Ansi
   layout->addWidget(buttons);
 
   // The user name is usually known; the password is what is asked for.
-  (userName.empty() ? user : secret)->setFocus(Qt::OtherFocusReason);
+  (UserName.empty() ? user : secret)->setFocus(Qt::OtherFocusReason);
 
   dialog.adjustSize();
   CentreOnScreen(dialog);
 
   if (ExecModal(dialog) != QDialog::Accepted) return false;
-  userName = FromQString(user->text());
-  password = FromQString(secret->text());
+  UserName = FromQString(user->text());
+  Password = FromQString(secret->text());
   return true;
 }

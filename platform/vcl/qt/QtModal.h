@@ -1,6 +1,6 @@
-// Private to the platform's implementation files (platform/vcl and
-// platform/ads): modal display through the application object's own modal
-// loop, so that termination ends it like any other.
+// Private to the implementation files of platform/vcl: modal display
+// through the application object's own modal loop, so that termination ends
+// it like any other.
 #pragma once
 
 #include <QDialog>
