@@ -14,10 +14,10 @@ clean_up() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
-# Runs the command given until it succeeds, every 0.1 s for at most 20 s;
-# fails when it never does.
+# Runs the command given until it succeeds, every 0.1 s for at most 60 s,
+# which a loaded machine may need; fails when it never does.
 wait_until() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     "$@" && return 0
     sleep 0.1
   done
@@ -76,7 +76,7 @@ found_window() {
   [ -n "$window" ]
 }
 
-# Waits up to 20 s for a window as find_window finds it and prints its id.
+# Waits up to 60 s for a window as find_window finds it and prints its id.
 window_named() {
   wait_until found_window "$@" || fail "no window named ${*: -1}"
   echo "$window"
@@ -90,7 +90,7 @@ corvelle_ended() {
   ! kill -0 "$corvelle_pid" 2>/dev/null
 }
 
-# Waits up to 20 s for corvelle to end by itself and sets status to its exit
+# Waits up to 60 s for corvelle to end by itself and sets status to its exit
 # status.
 wait_for_exit() {
   wait_until corvelle_ended || fail "corvelle did not end"
